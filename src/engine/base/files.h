@@ -1,0 +1,29 @@
+// Whole files, read and written so that a failure is never mistaken for success. Safe on any thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/bytes.h"
+
+namespace kavrix {
+
+// Nothing when the path is not a regular file or cannot be read to its end.
+std::optional<std::string> ReadFileText(const std::filesystem::path& path);
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+
+enum class FileAccess { Default, OwnerOnly };
+
+// Makes the folders, then replaces the file so that a kill at any moment leaves the old or the new content.
+// Throws std::system_error, and leaves the old file, when that cannot be done.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         FileAccess access = FileAccess::Default);
+void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default);
+
+// Whether a name from outside stays below the folder that it is appended to: it is not empty or absolute, and has no
+// ".." segment, backslash or control character.
+bool IsSafeRelativePath(std::string_view path);
+
+}  // namespace kavrix
