@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace kavrix {
 // Nothing when the path is not a regular file or cannot be read to its end.
 std::optional<std::string> ReadFileText(const std::filesystem::path& path);
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+
+// Hands the file to `consume` piece by piece, and answers whether it was read to its end.
+[[nodiscard]] bool ReadFileInPieces(const std::filesystem::path& path, const std::function<void(ByteView)>& consume);
 
 enum class FileAccess { Default, OwnerOnly };
 
