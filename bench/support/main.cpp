@@ -1,0 +1,67 @@
+#include <algorithm>
+#include <iostream>
+
+#include "engine/base/per_run.h"
+#include "engine/base/text.h"
+#include "support/bench.h"
+
+namespace {
+
+using namespace kavrix;
+
+constexpr std::string_view kUsage = R"usage(Usage: kavrix-bench [--filter TEXT] [--list]
+Prints each benchmark as "name: ratio (limit L)", our cost over the reference's, and exits 1 if a limit is missed.
+  --filter TEXT  only the cases whose name contains TEXT
+  --list         name the cases and run none
+)usage";
+
+int Refuse(const std::string& problem) {
+    std::cerr << "kavrix-bench: " << problem << " (see --help)\n";
+    return 2;
+}
+
+void Run(const bench::Case& benchmark, bench::Report& report) {
+    try {
+        benchmark.run(report);
+    } catch (const std::exception& error) {
+        report.Fail(benchmark.name, error.what());
+    }
+    ResetRunState();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string filter;
+    bool listOnly = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string flag = argv[index];
+        if (flag == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (flag == "--list") {
+            listOnly = true;
+        } else if (flag != "--filter") {
+            return Refuse("unknown option " + flag);
+        } else if (++index < argc) {
+            filter = argv[index];
+        } else {
+            return Refuse("--filter needs a text");
+        }
+    }
+
+    std::vector<const bench::Case*> cases = bench::Case::All();
+    std::erase_if(cases, [&](const bench::Case* benchmark) { return !Contains(benchmark->name, filter); });
+    if (cases.empty()) return Refuse("no case matches \"" + filter + "\"");
+    std::ranges::sort(cases, {}, &bench::Case::name);
+
+    bench::Report report;
+    for (const bench::Case* benchmark : cases) {
+        if (listOnly) {
+            std::cout << benchmark->name << '\n';
+        } else {
+            Run(*benchmark, report);
+        }
+    }
+    return report.passed() ? 0 : 1;
+}
