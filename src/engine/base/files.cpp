@@ -92,6 +92,14 @@ void WriteFileAtomically(const std::filesystem::path& path, ByteView content, Fi
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+void SetFileAside(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::string name = Format("{0}.damaged", path);
+    for (int number = 2; std::filesystem::exists(name, ignored); ++number)
+        name = Format("{0}.damaged.{1}", path, number);
+    std::filesystem::rename(path, name, ignored);
+}
+
 bool IsSafeRelativePath(std::string_view path) {
     const auto forbidden = [](unsigned char c) { return c < ' ' || c == '\\'; };
     if (path.empty() || path.starts_with('/') || std::ranges::any_of(path, forbidden)) return false;

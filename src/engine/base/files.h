@@ -26,6 +26,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
                          FileAccess access = FileAccess::Default);
 void WriteFileAtomically(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Default);
 
+// Renames a damaged file to "NAME.damaged", or "NAME.damaged.2" and so on, so that it can still be examined.
+void SetFileAside(const std::filesystem::path& path);
+
 // Whether a name from outside stays below the folder that it is appended to: it is not empty or absolute, and has no
 // ".." segment, backslash or control character.
 bool IsSafeRelativePath(std::string_view path);
