@@ -1,0 +1,78 @@
+// What one camera draws in one frame, and how other systems get into it. Opaque things come first, by queue and near
+// to far; then transparent ones by sorting order, queue, and far to near. Equals keep the order of their adding.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/render_state.h"
+
+namespace kavrix {
+
+class Camera;
+
+class Drawable {
+public:
+    // Draws through `Graphics`, whose target and matrices are the camera's. `part` is the number given to Add.
+    virtual void Draw(const Camera& camera, int part) = 0;
+
+protected:
+    ~Drawable() = default;
+};
+
+struct DrawOrder {
+    int queue = RenderQueue::kTransparent;
+    int sortingOrder = 0;
+    Vector3 position;  // in the world; its distance from the camera counts
+};
+
+class DrawList {
+public:
+    void Begin(const Camera& camera);
+
+    const Camera& camera() const { return *_camera; }
+    bool SeesLayer(int layer) const { return (_cullingMask >> (layer & 31) & 1) != 0; }
+    // Whether any of the box, in world space, may lie within the camera's view.
+    bool Sees(const Bounds& bounds) const;
+
+    // `drawable` must stay in memory until the camera has drawn, which is within the same frame.
+    void Add(Drawable& drawable, int part, const DrawOrder& order);
+
+    void SortAndDraw();
+
+private:
+    struct Item {
+        bool transparent;
+        int sortingOrder;
+        int queue;
+        float distance;
+        std::size_t sequence;
+        Drawable* drawable;
+        int part;
+    };
+
+    const Camera* _camera = nullptr;
+    std::uint32_t _cullingMask = 0;
+    std::array<Vector4, 6> _planes;
+    Vector3 _eye;
+    Vector3 _forward;
+    std::vector<Item> _items;
+};
+
+// A system that draws things which are not `Renderer`s, such as the canvases. It takes part from its making to its end.
+class RenderSource {
+public:
+    RenderSource();
+    virtual ~RenderSource();
+    RenderSource(const RenderSource&) = delete;
+    RenderSource& operator=(const RenderSource&) = delete;
+
+    // Once for each camera that renders.
+    virtual void Submit(DrawList&) {}
+    // After all cameras, onto the whole screen, in pixel space and with a cleared depth and stencil.
+    virtual void DrawOverlay() {}
+};
+
+}  // namespace kavrix
