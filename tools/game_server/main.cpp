@@ -1,0 +1,79 @@
+#include <charconv>
+#include <csignal>
+#include <iostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game_server/game_server.h"
+#include "game_server/sample_rules.h"
+
+namespace {
+
+using namespace kavrix::server;
+
+constexpr std::string_view kUsage = R"(Usage: kavrix-sample-server [--port PORT] [--ipv6] [--websocket]
+
+Serves the sample game on loopback until it is interrupted. Its first line of output is "listening on port PORT".
+
+  --port PORT   the port to listen on; 0, the default, takes a free one
+  --ipv6        listen on ::1 in place of 127.0.0.1
+  --websocket   speak WebSocket in place of plain TCP
+)";
+
+std::uint16_t ParsePort(std::string_view text) {
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    if (error != std::errc() || end != text.end()) throw std::invalid_argument("--port needs a number from 0 to 65535");
+    return port;
+}
+
+// Nothing when the user asked for help.
+std::optional<ServerOptions> ParseOptions(std::span<char*> args) {
+    ServerOptions options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string flag = args[i];
+        if (flag == "--help") return std::nullopt;
+        if (flag == "--port") {
+            options.port = ParsePort(++i < args.size() ? args[i] : "");
+        } else if (flag == "--ipv6") {
+            options.ipv6 = true;
+        } else if (flag == "--websocket") {
+            options.webSocket = true;
+        } else {
+            throw std::invalid_argument("unknown argument '" + flag + "'; try --help");
+        }
+    }
+    return options;
+}
+
+void ServeUntilInterrupted(const ServerOptions& options) {
+    // Blocked before the server's thread starts, so that only sigwait() sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const GameServer server(MakeSampleRules(), options);
+    std::cout << "listening on port " << server.port() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = ParseOptions({argv, argv + argc})) {
+            ServeUntilInterrupted(*options);
+        } else {
+            std::cout << kUsage;
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "kavrix-sample-server: " << error.what() << '\n';
+        return 1;
+    }
+}
