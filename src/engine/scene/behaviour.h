@@ -1,0 +1,79 @@
+// A component that the engine calls. Each hook is an error boundary: an exception is logged and the frame goes on.
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+
+namespace kavrix {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // True from just before OnEnable to just before OnDisable.
+    bool isActiveAndEnabled() const { return _running; }
+
+    // Runs the routine to its first wait at once. It ends when the object is deactivated or this is destroyed, but not
+    // when this is only disabled. On an inactive object nothing starts and an error is logged.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+    // Routines that call `action` after `delay` seconds of game time: once, or every `interval` from then on.
+    RoutineHandle Invoke(std::function<void()> action, float delay);
+    RoutineHandle InvokeRepeating(std::function<void()> action, float delay, float interval);
+
+    static void Describe(Type<Behaviour>& type);
+
+protected:
+    // Once, when the object is first active, whether or not this is enabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before the first update.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    // Only after an Awake. Everything that is destroyed along with this can still be used.
+    virtual void OnDestroy() {}
+
+    virtual void OnApplicationPause([[maybe_unused]] bool paused) {}
+    virtual void OnApplicationFocus([[maybe_unused]] bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+    // After an Awake, enabled or not. The first two come for a change of any ancestor's parent as well.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged() {}
+    // A child came, went or moved among its siblings.
+    virtual void OnTransformChildrenChanged() {}
+
+private:
+    friend class BehaviourLists;
+    friend class RoutineScheduler;
+
+    enum Hook : std::uint8_t { kStart, kFixedUpdate, kUpdate, kLateUpdate, kGui, kHookCount };
+
+    // The per-frame hooks. Override them as usual. These defaults take the behaviour off the hook's list, so it costs
+    // nothing from then on; they are private so that no override can call them by mistake.
+    virtual void FixedUpdate() { DropHook(kFixedUpdate); }
+    virtual void Update() { DropHook(kUpdate); }
+    virtual void LateUpdate() { DropHook(kLateUpdate); }
+    virtual void OnGUI() { DropHook(kGui); }
+
+    void DropHook(Hook hook);
+    void Notify(Notice notice) final;
+    void Synchronize();
+    template <class Call>
+    void Run(const char* hook, Call call);
+    void Report(const std::exception& error, const char* hook) const;
+
+    std::array<std::uint32_t, kHookCount> _listPositions{};  // from 1; 0 when not on that list
+    std::uint8_t _droppedHooks = 0;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _waking = false;
+    bool _running = false;
+    std::vector<RoutineHandle> _routines;
+};
+
+// Calls OnGUI of every running behaviour. The immediate-mode GUI does so once a frame.
+void RunGuiCallbacks();
+
+}  // namespace kavrix

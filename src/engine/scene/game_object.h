@@ -1,0 +1,225 @@
+// A named node of a scene that carries components. Its scene or parent owns it; everyone else holds a Handle.
+#pragma once
+
+#include <span>
+
+#include "engine/reflect/value.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace kavrix {
+
+class Prefab;
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A new, active object: a root of the active scene, or the last child of `parent` at its origin.
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    // The first made of the active objects with that name; "a/b" names a child, and "/a" a root.
+    static Handle<GameObject> Find(std::string_view path);
+    static Handle<GameObject> FindWithTag(std::string_view tag);
+    static std::vector<Handle<GameObject>> FindGameObjectsWithTag(std::string_view tag);
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name);
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void SetLayer(int layer);
+    int GetInstanceID() const { return _instanceId; }
+
+    bool activeSelf() const { return _activeSelf; }
+    // False for the objects of a prefab, too.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    // Null once destroyed.
+    Scene* scene() const;
+    Transform& transform() const { return static_cast<Transform&>(*_components.front()); }
+    GameObject* parent() const { return _parent; }
+
+    // The live lists, for walks that call no hooks; the transform is the first component.
+    std::span<const std::unique_ptr<GameObject>> children() const { return _children; }
+    std::span<const std::unique_ptr<Component>> components() const { return _components; }
+
+    // On an active object the creation and enable hooks run before this returns. A kind of transform takes the place of
+    // the present one, with its pose.
+    Component& AddComponent(std::unique_ptr<Component> component);
+    Component& AddComponent(const ClassInfo& type);
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        T* found = FindComponent<T>();
+        return found ? *found : AddComponent<T>();
+    }
+    template <std::derived_from<Transform> T>
+    T& UseTransform() {
+        return GetOrAddComponent<T>();
+    }
+
+    // T may be an interface that is no component.
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& component : _components) {
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    // Calls `visit(T&)` for each; it may add and destroy components.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (Component* component : Collect(Reach::Self, true, detail::IsInstance<T>)) {
+            if (component->alive()) visit(dynamic_cast<T&>(*component));
+        }
+    }
+
+    template <class T>
+    Handle<T> GetComponent() const {
+        return FindComponent<T>();
+    }
+    template <class T>
+    std::vector<Handle<T>> GetComponents() const {
+        return Handles<T>(Collect(Reach::Self, true, detail::IsInstance<T>));
+    }
+    // This object first, then depth first. An inactive child is passed over with all below it; this object never is.
+    template <class T>
+    Handle<T> GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<T*>(First(Reach::Down, includeInactive, detail::IsInstance<T>));
+    }
+    template <class T>
+    std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return Handles<T>(Collect(Reach::Down, includeInactive, detail::IsInstance<T>));
+    }
+    // This object first, then upward.
+    template <class T>
+    Handle<T> GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<T*>(First(Reach::Up, includeInactive, detail::IsInstance<T>));
+    }
+    template <class T>
+    std::vector<Handle<T>> GetComponentsInParent(bool includeInactive = false) const {
+        return Handles<T>(Collect(Reach::Up, includeInactive, detail::IsInstance<T>));
+    }
+
+    // Calls the described method of that name, with the argument or without, on every component that has it. Each call
+    // is an error boundary. Answers whether any had it.
+    bool SendMessage(std::string_view method, const Value& argument = {});
+
+    std::string ToString() const override;
+    static void Describe(Type<GameObject>& type);
+
+    class Key {
+        friend class GameObject;
+        friend class ObjectTreeBuilder;
+        Key() = default;
+    };
+    GameObject(Key, std::string name);
+
+private:
+    friend class ObjectTreeBuilder;
+    friend class Scene;
+    friend class Transform;
+    friend class World;
+
+    enum class Reach { Self, Down, Up };
+    using Filter = std::function<bool(const Object&)>;
+
+    bool Search(Reach reach, bool includeInactive, const std::function<bool(Component&)>& stopAt) const;
+    Component* First(Reach reach, bool includeInactive, const Filter& wanted) const;
+    std::vector<Component*> Collect(Reach reach, bool includeInactive, const Filter& wanted) const;
+    template <class T>
+    static std::vector<Handle<T>> Handles(const std::vector<Component*>& components) {
+        std::vector<Handle<T>> handles;
+        for (Component* component : components) handles.emplace_back(static_cast<T*>(component));
+        return handles;
+    }
+
+    Component& Attach(std::unique_ptr<Component> component);
+    std::vector<std::unique_ptr<GameObject>>& siblings() const;
+    std::unique_ptr<GameObject> Unlink();
+    static GameObject& Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
+    void MoveTo(GameObject* parent, Scene* scene, const std::function<void()>& place);
+    void RefreshActivity();
+    void MarkActivity(std::vector<Component*>& changed);
+    void Broadcast(Reach reach, Component::Notice notice) const;
+
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    int _instanceId;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _inWorld = false;  // in a running scene, and so in the world's indexes
+    bool _ending = false;
+    std::uint32_t _namePosition = 0;
+    std::uint32_t _tagPosition = 0;
+    Scene* _scene = nullptr;  // of a root
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+};
+
+// A copy of the object and all below it, named "...(Clone)", with references into the tree pointing into the copy.
+// It keeps the local pose, unless `worldPositionStays`.
+GameObject& Instantiate(const GameObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+// Destroys a scene object or component, or unloads an asset: at the end of the frame in which `delay` has passed, or at
+// once. Null and what is destroyed already are ignored.
+void Destroy(const Ref& object, float delay = 0);
+void DestroyImmediate(const Ref& object);
+
+// Moves the object's root to the scene that no scene load ends.
+void DontDestroyOnLoad(GameObject& object);
+
+namespace detail {
+std::vector<Component*> FindComponents(const std::function<bool(const Object&)>& wanted, bool includeInactive);
+}
+
+// The components of a class in all running scenes, the first made first.
+template <class T>
+std::vector<Handle<T>> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<Handle<T>> found;
+    for (Component* each : detail::FindComponents(detail::IsInstance<T>, includeInactive)) {
+        found.emplace_back(static_cast<T*>(each));
+    }
+    return found;
+}
+template <class T>
+Handle<T> FindObjectOfType(bool includeInactive = false) {
+    const auto found = detail::FindComponents(detail::IsInstance<T>, includeInactive);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
+}
+
+inline Transform& Component::transform() const { return _gameObject->transform(); }
+inline const std::string& Component::name() const { return _gameObject->name(); }
+
+template <class T>
+Handle<T> Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<Handle<T>> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+Handle<T> Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<Handle<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+Handle<T> Component::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace kavrix
