@@ -1,0 +1,211 @@
+#include "engine/web/http_client.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/base/engine_log.h"
+#include "engine/base/jobs.h"
+#include "engine/base/text.h"
+#include "engine/web/transfer_state.h"
+#include "engine/web/url.h"
+
+namespace kavrix {
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+constexpr long kMostRedirections = 10;
+constexpr long kReceiveBufferSize = 256 * 1024;
+// How soon a stall or a cancellation is noticed.
+constexpr int kWatchIntervalMs = 50;
+constexpr int kIdleIntervalMs = 60'000;
+
+bool IsSuccess(long status) { return status >= 200 && status < 300; }
+
+}  // namespace
+
+// One request and its response.
+class HttpClient::Exchange {
+public:
+    explicit Exchange(std::shared_ptr<TransferState> state) : _state(std::move(state)) {
+        if (!_curl) throw std::runtime_error("Couldn't start an HTTP transfer");
+        CURL* curl = handle();
+        curl_easy_setopt(curl, CURLOPT_URL, NormalizeUri(_state->address).c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        // What began encrypted must not be led on in the clear.
+        const bool secure = StartsWithIgnoreCase(_state->address, "https:");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirections);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");  // the environment has no say
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    }
+
+    CURL* handle() const { return _curl.get(); }
+    const std::shared_ptr<TransferState>& state() const { return _state; }
+    bool hasEnded() const { return _ended; }
+
+    void End(CURLcode code) {
+        _ended = true;
+        const long status = Status();
+        TransferResult& result = _state->result;
+        result.status = static_cast<int>(status);
+        if (!result.error.empty()) return;
+        if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) {
+            result.error = curl_easy_strerror(code);
+        } else if (!IsSuccess(status)) {
+            result.error = "HTTP status " + std::to_string(status);
+        } else {
+            UseSink([](TransferSink& sink) { sink.Complete(); });
+        }
+    }
+
+    void EndIfAbandoned() {
+        if (_ended) return;
+        if (_state->cancelled) {
+            End(CURLE_ABORTED_BY_CALLBACK);
+        } else if (RealTime::now() - _lastArrival > _stallTimeout) {
+            End(CURLE_OPERATION_TIMEDOUT);
+        }
+    }
+
+private:
+    static std::size_t OnData(char* data, std::size_t, std::size_t size, void* self) {
+        return static_cast<Exchange*>(self)->Receive({data, size}) ? size : CURL_WRITEFUNC_ERROR;
+    }
+
+    bool Receive(std::string_view piece) {
+        curl_off_t length = 0;
+        curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) _state->expected = static_cast<std::uint64_t>(length);
+        const bool taken = UseSink([piece](TransferSink& sink) { sink.Write(AsBytes(piece)); });
+        _state->received += piece.size();
+        _lastArrival = RealTime::now();
+        return taken;
+    }
+
+    // No exception may pass through the library's frames.
+    template <class Use>
+    bool UseSink(Use use) {
+        try {
+            use(*_state->sink);
+            return true;
+        } catch (const std::exception& error) {
+            _state->result.error = error.what();
+            return false;
+        }
+    }
+
+    long Status() const {
+        long status = 0;
+        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
+    Jobs::BusyToken _busy = Jobs::MarkBusy();
+    std::shared_ptr<TransferState> _state;
+    std::unique_ptr<CURL, void (*)(CURL*)> _curl{curl_easy_init(), curl_easy_cleanup};
+    std::chrono::milliseconds _stallTimeout = WebSettings::Current().stallTimeout;
+    RealTime::time_point _lastArrival = RealTime::now();
+    bool _ended = false;
+};
+
+// The exchanges under way, and the connections that they share. Only `Wake` may be called from another thread.
+class HttpClient::Session {
+public:
+    Session() {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
+        if (!_multi) throw std::runtime_error("Couldn't start the HTTP client");
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ~Session() {
+        for (const auto& exchange : _running) curl_multi_remove_handle(_multi, exchange->handle());
+        _running.clear();
+        curl_multi_cleanup(_multi);
+        curl_global_cleanup();
+    }
+
+    void Add(std::unique_ptr<Exchange> exchange) {
+        if (curl_multi_add_handle(_multi, exchange->handle()) != CURLM_OK) exchange->End(CURLE_FAILED_INIT);
+        _running.push_back(std::move(exchange));
+    }
+
+    // Moves what can be moved, and gives up the exchanges that have ended.
+    std::vector<std::unique_ptr<Exchange>> Advance() {
+        int count = 0;
+        curl_multi_perform(_multi, &count);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            for (const auto& exchange : _running) {
+                if (exchange->handle() == message->easy_handle) exchange->End(message->data.result);
+            }
+        }
+        std::vector<std::unique_ptr<Exchange>> ended;
+        for (auto& exchange : _running) {
+            exchange->EndIfAbandoned();
+            if (!exchange->hasEnded()) continue;
+            curl_multi_remove_handle(_multi, exchange->handle());
+            ended.push_back(std::move(exchange));
+        }
+        std::erase(_running, nullptr);
+        return ended;
+    }
+
+    void Wait() { curl_multi_poll(_multi, nullptr, 0, _running.empty() ? kIdleIntervalMs : kWatchIntervalMs, nullptr); }
+    void Wake() { curl_multi_wakeup(_multi); }
+
+private:
+    CURLM* _multi = nullptr;
+    std::vector<std::unique_ptr<Exchange>> _running;
+};
+
+HttpClient::HttpClient()
+    : _session(std::make_unique<Session>()), _thread([this](std::stop_token stop) { Serve(stop); }) {}
+
+HttpClient::~HttpClient() {
+    _thread.request_stop();
+    _session->Wake();
+}
+
+void HttpClient::Start(std::shared_ptr<TransferState> state) {
+    auto exchange = std::make_unique<Exchange>(std::move(state));
+    std::scoped_lock lock(_mutex);
+    _starting.push_back(std::move(exchange));
+    _session->Wake();
+}
+
+void HttpClient::Serve(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        {
+            std::scoped_lock lock(_mutex);
+            for (auto& exchange : std::exchange(_starting, {})) _session->Add(std::move(exchange));
+        }
+        for (auto& exchange : _session->Advance()) HandBack(std::move(exchange));
+        _session->Wait();
+    }
+}
+
+void HttpClient::HandBack(std::unique_ptr<Exchange> exchange) {
+    std::scoped_lock lock(_mutex);
+    _ended.push_back(exchange->state());
+}
+
+void HttpClient::ReportEnded() {
+    std::vector<std::shared_ptr<TransferState>> ended;
+    {
+        std::scoped_lock lock(_mutex);
+        ended.swap(_ended);
+    }
+    for (const auto& state : ended) Guarded("Transfer", [&] { state->Report(); });
+}
+
+}  // namespace kavrix

@@ -1,0 +1,49 @@
+// The sample patch host on a temporary folder of its own, with a record of its requests and faults on demand. Paths
+// are relative to its address and without a query.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kavrix {
+class PatchHost;
+}
+
+namespace kavrix::test {
+
+enum class Fault {
+    None,
+    NotFound,
+    ServerError,
+    Cut,    // closes the connection after half of the body
+    Stall,  // sends half of the body, and the rest only when the fault is lifted
+    FlippedByte,
+};
+
+class TestHost {
+public:
+    TestHost();
+    ~TestHost();
+
+    // "http://127.0.0.1:PORT/"
+    const std::string& address() const;
+    const std::filesystem::path& folder() const;
+
+    void Put(const std::string& path, std::string_view content);
+    void SetFault(const std::string& path, Fault fault);
+    void Redirect(const std::string& path, const std::string& target);
+
+    // What was asked for so far, in order, as it was sent: "/Android/icon?v=17".
+    std::vector<std::string> requests() const;
+    int RequestCount(const std::string& path) const;
+
+private:
+    class State;
+
+    std::unique_ptr<State> _state;
+    std::unique_ptr<PatchHost> _host;
+};
+
+}  // namespace kavrix::test
