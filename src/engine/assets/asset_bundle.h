@@ -29,18 +29,18 @@ public:
     // A name is a file's path or its name alone, with or without the extension, in any case. A null type means any.
     // What is missing, of another type or damaged (which is logged) is left out, as is everything once it is unloaded.
     bool Contains(const std::string& assetName) const;
-    std::shared_ptr<Asset> LoadAsset(const std::string& assetName, const TypeInfo* type = nullptr);
+    std::shared_ptr<Asset> LoadAsset(const std::string& assetName, const ClassInfo* type = nullptr);
     // Everything that the files of this name yield: a texture and its sprites, a model and its clips.
-    AssetList LoadAssetWithSubAssets(const std::string& assetName, const TypeInfo* type = nullptr);
-    AssetList LoadAllAssets(const TypeInfo* type = nullptr);
+    AssetList LoadAssetWithSubAssets(const std::string& assetName, const ClassInfo* type = nullptr);
+    AssetList LoadAllAssets(const ClassInfo* type = nullptr);
 
     // Never null. A request that is under way outlives `Unload(false)`, and ends with nothing after `Unload(true)`.
-    std::shared_ptr<AssetRequest> LoadAssetAsync(const std::string& assetName, const TypeInfo* type = nullptr);
-    std::shared_ptr<AssetRequest> LoadAllAssetsAsync(const TypeInfo* type = nullptr);
+    std::shared_ptr<AssetRequest> LoadAssetAsync(const std::string& assetName, const ClassInfo* type = nullptr);
+    std::shared_ptr<AssetRequest> LoadAllAssetsAsync(const ClassInfo* type = nullptr);
 
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& assetName) {
-        return std::static_pointer_cast<T>(LoadAsset(assetName, &TypeOf<T>()));
+        return std::static_pointer_cast<T>(LoadAsset(assetName, &ClassOf<T>()));
     }
 
     std::vector<std::string> GetAllAssetNames() const;

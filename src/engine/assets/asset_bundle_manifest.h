@@ -10,7 +10,7 @@
 
 #include "engine/base/hash.h"
 #include "engine/reflect/asset.h"
-#include "engine/reflect/json.h"
+#include "engine/reflect/serializer.h"
 
 namespace kavrix {
 

@@ -18,7 +18,7 @@
 
 #include "engine/assets/asset_list.h"
 #include "engine/base/bytes.h"
-#include "engine/reflect/json.h"
+#include "engine/reflect/serializer.h"
 
 namespace kavrix {
 

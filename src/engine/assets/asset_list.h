@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/reflect/asset.h"
+#include "engine/reflect/type_info.h"
 
 namespace kavrix {
 

@@ -11,19 +11,19 @@ namespace kavrix {
 
 class Resources {
 public:
-    static std::shared_ptr<Asset> Load(const std::string& path, const TypeInfo* type = nullptr);
+    static std::shared_ptr<Asset> Load(const std::string& path, const ClassInfo* type = nullptr);
     // Never null; it ends with no asset when there is none.
-    static std::shared_ptr<AssetRequest> LoadAsync(const std::string& path, const TypeInfo* type = nullptr);
+    static std::shared_ptr<AssetRequest> LoadAsync(const std::string& path, const ClassInfo* type = nullptr);
     // Everything that the files of this path, or the files below this folder, yield.
-    static AssetList LoadAll(const std::string& path, const TypeInfo* type = nullptr);
+    static AssetList LoadAll(const std::string& path, const ClassInfo* type = nullptr);
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::static_pointer_cast<T>(Load(path, &TypeOf<T>()));
+        return std::static_pointer_cast<T>(Load(path, &ClassOf<T>()));
     }
     template <class T>
     static std::shared_ptr<AssetRequest> LoadAsync(const std::string& path) {
-        return LoadAsync(path, &TypeOf<T>());
+        return LoadAsync(path, &ClassOf<T>());
     }
 
     // Frees the loaded assets, of bundles too, that nothing else holds.
