@@ -10,9 +10,6 @@
 
 namespace kavrix {
 
-template <class T>
-class Type;
-
 class VQDebug {
 public:
     static constexpr int Level_Off = -1;
@@ -46,8 +43,6 @@ public:
 
     // The native call stack, one frame to a line, without its first `nIgnoreStack` lines.
     static std::string GetStackTrace(int nIgnoreStack = 3);
-
-    static void Describe(Type<VQDebug>& type);
 
 private:
     static bool Writes(int level);
