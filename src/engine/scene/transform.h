@@ -84,6 +84,8 @@ protected:
     // The object has a new parent (or is new to its scene); no hook of a behaviour has run for that yet. With
     // `worldPositionStays` the local pose has been set already.
     virtual void OnReparented([[maybe_unused]] bool worldPositionStays) {}
+    // The object has moved among its siblings.
+    virtual void OnSiblingIndexSet() {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,50 @@
+// The mesh of one graphic while it is being built: filled by the graphic, changed by its mesh effects, and then kept
+// by its canvas renderer.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace kavrix {
+
+struct UIVertex {
+    Vector3 position;
+    Color32 color;
+    Vector2 uv0;  // in the main texture
+    Vector2 uv1;  // in the alpha texture
+
+    bool operator==(const UIVertex&) const = default;
+};
+
+class VertexHelper {
+public:
+    // A mesh must stay below this many vertices; adding the one that reaches it throws.
+    static constexpr int kVertexLimit = 65000;
+    static constexpr int kMostQuads = (kVertexLimit - 1) / 4;
+
+    // Keeps the memory.
+    void Clear();
+    void AddVert(const UIVertex& vertex);
+    // Throws unless all three vertices exist.
+    void AddTriangle(int a, int b, int c);
+    // The corners go round from the bottom left through the top left.
+    void AddQuad(const UIVertex& a, const UIVertex& b, const UIVertex& c, const UIVertex& d);
+    void AddQuad(const Rect& area, Color32 color, const Rect& uv);
+    // Makes the mesh consist of `times` copies of itself, one after the other.
+    void Repeat(int times);
+
+    int currentVertCount() const { return static_cast<int>(_vertices.size()); }
+    int currentIndexCount() const { return static_cast<int>(_indices.size()); }
+    std::span<UIVertex> vertices() { return _vertices; }
+    std::span<const UIVertex> vertices() const { return _vertices; }
+    std::span<const uint32_t> indices() const { return _indices; }
+
+private:
+    std::vector<UIVertex> _vertices;
+    std::vector<uint32_t> _indices;
+};
+
+}  // namespace kavrix
