@@ -12,6 +12,7 @@
 #include "engine/base/math.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
+#include "engine/reflect/type.h"
 
 namespace kavrix {
 namespace {
@@ -145,6 +146,19 @@ void Preferences::DeleteAll() { PerRun<Store>().Change().clear(); }
 bool Preferences::Save() {
     auto* store = FindPerRun<Store>();
     return !store || store->Save();
+}
+
+void Preferences::Describe(Type<Preferences>& type) {
+    type.Static("GetInt", &GetInt).Defaults(0);
+    type.Static("GetFloat", &GetFloat).Defaults(0);
+    type.Static("GetString", &GetString).Defaults("");
+    type.Static("SetInt", &SetInt)
+        .Static("SetFloat", &SetFloat)
+        .Static("SetString", &SetString)
+        .Static("HasKey", &HasKey)
+        .Static("DeleteKey", &DeleteKey)
+        .Static("DeleteAll", &DeleteAll)
+        .Static("Save", &Preferences::Save);
 }
 
 }  // namespace kavrix
