@@ -14,6 +14,8 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, 
 struct SleepTimeout {
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
+
+    static void Describe(Type<SleepTimeout>& type);
 };
 
 struct Resolution {

@@ -42,6 +42,7 @@ public:
     // Both throw for a place outside the bitmap.
     Color32 At(int x, int y) const;
     void Set(int x, int y, Color32 color);
+    void MakeOpaque();
 
     Bytes EncodePng(bool withAlpha = true) const;
     Bytes EncodeJpeg(int quality = 75) const;

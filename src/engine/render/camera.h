@@ -52,6 +52,7 @@ public:
     static Camera* current();
     // The enabled ones by rising depth.
     static std::vector<Camera*> allCameras();
+    static void ListEnabled(std::vector<Camera*>& cameras);
 
     bool orthographic() const { return _lens.orthographic; }
     void SetOrthographic(bool orthographic) { _lens.orthographic = orthographic; }

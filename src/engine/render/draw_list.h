@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/census.h"
 #include "engine/render/render_state.h"
 
 namespace kavrix {
@@ -25,7 +26,7 @@ protected:
 struct DrawOrder {
     int queue = RenderQueue::kTransparent;
     int sortingOrder = 0;
-    Vector3 position;  // in the world; its distance from the camera counts
+    Vector3 position;  // in the world; how far it lies in front of the camera counts
 };
 
 class DrawList {
@@ -43,12 +44,18 @@ public:
     void SortAndDraw();
 
 private:
-    struct Item {
+    struct Key {
         bool transparent;
         int sortingOrder;
         int queue;
         float distance;
         std::size_t sequence;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Item {
+        Key key;
         Drawable* drawable;
         int part;
     };
@@ -56,8 +63,7 @@ private:
     const Camera* _camera = nullptr;
     std::uint32_t _cullingMask = 0;
     std::array<Vector4, 6> _planes;
-    Vector3 _eye;
-    Vector3 _forward;
+    Vector4 _depthPlane;
     std::vector<Item> _items;
 };
 
@@ -65,14 +71,18 @@ private:
 class RenderSource {
 public:
     RenderSource();
-    virtual ~RenderSource();
-    RenderSource(const RenderSource&) = delete;
-    RenderSource& operator=(const RenderSource&) = delete;
+    virtual ~RenderSource() = default;
 
     // Once for each camera that renders.
     virtual void Submit(DrawList&) {}
     // After all cameras, onto the whole screen, in pixel space and with a cleared depth and stencil.
     virtual void DrawOverlay() {}
+
+    static void SubmitAll(DrawList& list);
+    static void DrawOverlays();
+
+private:
+    Census<RenderSource> _census{*this};
 };
 
 }  // namespace kavrix

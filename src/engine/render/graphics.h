@@ -58,9 +58,13 @@ public:
     // `destination` is the render target afterwards.
     static void Blit(const Texture* source, std::shared_ptr<RenderTexture> destination,
                      const Material* material = nullptr, int pass = -1);
+    // The same for the viewport of the current target.
+    static void Cover(const Texture* source, const Material* material = nullptr, int pass = -1);
 
     // Of the render target. Throws when `area` does not lie within it.
     static Bitmap ReadPixels(const PixelRect& area);
+    // Stretches the viewport of the render target over another texture.
+    static void CopyViewport(const RenderTexture& destination);
 
     // While set, every draw uses this shader with its own material's properties.
     static void SetReplacementShader(std::shared_ptr<Shader> shader);

@@ -71,6 +71,7 @@ public:
     static void Describe(Type<Material>& type);
 
 private:
+    void OnUnload() override { _properties.Clear(); }
     Vector4 ScaleOffsetOf(PropertyId texture) const;
     std::size_t FindKeyword(std::string_view keyword) const;
 

@@ -101,6 +101,7 @@ private:
     void CheckTriangles(const std::vector<int>& triangles) const;
     static void Append(Data& data, const CombineInstance& part, bool useMatrix);
     void Changed();
+    void OnUnload() override;
 
     Data _data;
     std::uint64_t _version = 0;

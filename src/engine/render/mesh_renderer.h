@@ -27,9 +27,6 @@ public:
 
     static void Describe(Type<MeshRenderer>& type);
 
-protected:
-    void Submit(DrawList& list, const Bounds& worldBounds) override;
-
 private:
     const Mesh* FindMesh() const;
 

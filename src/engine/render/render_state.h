@@ -1,6 +1,8 @@
 // The fixed-function state of a draw. The numbers are those that materials store in properties such as "_StencilComp".
 #pragma once
 
+#include <string_view>
+
 namespace kavrix {
 
 enum class CompareFunction { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
@@ -29,6 +31,24 @@ enum class BlendMode {
     SrcAlphaSaturate,
     OneMinusSrcAlpha,
 };
+
+// The names of their members, for shaders and scripts.
+inline constexpr std::string_view kBlendNames[] = {"Zero",
+                                                   "One",
+                                                   "DstColor",
+                                                   "SrcColor",
+                                                   "OneMinusDstColor",
+                                                   "SrcAlpha",
+                                                   "OneMinusSrcColor",
+                                                   "DstAlpha",
+                                                   "OneMinusDstAlpha",
+                                                   "SrcAlphaSaturate",
+                                                   "OneMinusSrcAlpha"};
+inline constexpr std::string_view kCompareNames[] = {"Disabled", "Never",    "Less",         "Equal", "LessEqual",
+                                                     "Greater",  "NotEqual", "GreaterEqual", "Always"};
+inline constexpr std::string_view kStencilOpNames[] = {
+    "Keep", "Zero", "Replace", "IncrementSaturate", "DecrementSaturate", "Invert", "IncrementWrap", "DecrementWrap"};
+inline constexpr std::string_view kCullNames[] = {"Off", "Front", "Back"};
 
 // Lower queues are drawn first; from kFirstTransparent on, far things are drawn before near ones.
 struct RenderQueue {

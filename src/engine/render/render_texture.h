@@ -31,6 +31,8 @@ public:
     static void Describe(Type<RenderTexture>& type);
 
 private:
+    void OnUnload() override { Release(); }
+
     int _depth;
 };
 

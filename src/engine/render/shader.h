@@ -2,6 +2,7 @@
 // compiled on first use, one for each set of keywords.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ public:
     // By declared name: a loaded shader, a built-in one, or the built-in resource "Shaders/<name>". Null if none.
     static std::shared_ptr<Shader> Find(std::string_view name);
 
-    // What a shader reads when neither the draw nor the material sets it.
+    // What a shader reads for a uniform that is not one of its properties and that the material does not set.
     static PropertyBlock& globals();
 
     int renderQueue() const { return _source.queue; }
@@ -58,7 +59,7 @@ private:
     std::string StageText(const Variant& variant, bool vertexStage) const;
 
     ShaderSource _source;
-    mutable std::vector<std::unique_ptr<Variant>> _variants;
+    mutable std::list<Variant> _variants;
     Census<Shader> _census{*this};
 };
 

@@ -90,10 +90,12 @@ public:
     static void Describe(Type<Texture2D>& type);
 
 private:
+    void OnUnload() override;
     std::size_t PixelCount() const { return static_cast<std::size_t>(width()) * height(); }
     Color32 Load(std::size_t pixel) const;
     void Store(std::size_t pixel, Color32 color);
     void Take(const Bitmap& bitmap);
+    void MakeOpaqueIfRgb();
 
     TextureFormat _format;
     bool _mipmaps;

@@ -125,6 +125,7 @@ public:
     virtual void Clear(std::optional<Color> color, bool depth, bool stencil) = 0;
     // `area` lies within the target.
     virtual Bitmap ReadPixels(const PixelRect& area) = 0;
+    virtual void CopyPixels(const PixelRect& area, GpuTexture& overWholeTarget) = 0;
 
     virtual void Use(const GpuProgram& program, const RenderState& state) = 0;
     virtual void SetUniform(const Uniform& uniform, const float* values) = 0;
@@ -136,8 +137,6 @@ public:
     // The screen's picture has a size of its own; showing it scales it into `area` of the window.
     virtual void ResizeScreen(int width, int height) = 0;
     virtual void ShowScreen(const PixelRect& area) = 0;
-    // Copies `area` of the screen's picture over the whole of a target.
-    virtual void CopyScreen(const PixelRect& area, GpuTexture& target) = 0;
 
 private:
     virtual void UploadTexture(GpuTexture& texture, ByteView pixels) = 0;

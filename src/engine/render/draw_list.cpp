@@ -1,0 +1,67 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/base/engine_log.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_loop.h"
+
+namespace kavrix {
+
+void DrawList::Begin(const Camera& camera) {
+    _camera = &camera;
+    _cullingMask = static_cast<std::uint32_t>(camera.cullingMask());
+    _items.clear();
+
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    _depthPlane = -view.GetRow(2);
+    const Matrix4x4 toClip = camera.projectionMatrix() * view;
+    for (int axis = 0; axis < 3; ++axis) {
+        _planes[axis * 2] = toClip.GetRow(3) + toClip.GetRow(axis);
+        _planes[axis * 2 + 1] = toClip.GetRow(3) - toClip.GetRow(axis);
+    }
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    const Vector3 c = bounds.center;
+    const Vector3 e = bounds.extents;
+    for (const Vector4& p : _planes) {
+        const float reach = std::abs(p.x * e.x) + std::abs(p.y * e.y) + std::abs(p.z * e.z);
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w + reach < 0) return false;
+    }
+    return true;
+}
+
+void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
+    const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
+    float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
+    if (std::isnan(depth)) depth = 0;  // it would leave the sort without an order
+    _items.push_back(
+        {{transparent, transparent ? order.sortingOrder : 0, order.queue, transparent ? -depth : depth, _items.size()},
+         &drawable,
+         part});
+}
+
+void DrawList::SortAndDraw() {
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    for (const Item& item : _items) Guarded("Draw", [&] { item.drawable->Draw(*_camera, item.part); });
+}
+
+RenderSource::RenderSource() { RenderLoop::Start(); }
+
+// Both walk by index: a source may make or end others.
+void RenderSource::SubmitAll(DrawList& list) {
+    const auto& all = Census<RenderSource>::All();
+    for (std::size_t i = 0; i < all.size(); ++i) Guarded("RenderSource.Submit", [&] { all[i]->Submit(list); });
+}
+
+void RenderSource::DrawOverlays() {
+    const auto& all = Census<RenderSource>::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Graphics::SetRenderTarget(nullptr);
+        Graphics::UsePixelSpace();
+        Graphics::Clear(std::nullopt, true);
+        Guarded("RenderSource.DrawOverlay", [&] { all[i]->DrawOverlay(); });
+    }
+}
+
+}  // namespace kavrix

@@ -1,0 +1,46 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/reflect/type.h"
+#include "engine/render/living.h"
+#include "engine/render/mesh.h"
+
+namespace kavrix {
+
+std::shared_ptr<Mesh> MeshFilter::mesh() {
+    if (!Living(_mesh)) {
+        SetMesh(std::make_shared<Mesh>());
+    } else if (_ownMesh.lock() != _mesh) {
+        SetMesh(_mesh->Copy());
+    }
+    return _mesh;
+}
+
+void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
+    _ownMesh = mesh;
+    _mesh = std::move(mesh);
+}
+
+void MeshFilter::Describe(Type<MeshFilter>& type) {
+    type.Extends<Component>()
+        .Field("mesh", &MeshFilter::_mesh, Stored)
+        .Property("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh)
+        .Property("mesh", &MeshFilter::mesh, &MeshFilter::SetMesh);
+}
+
+const Mesh* MeshRenderer::FindMesh() const {
+    if (!_meshFilter) _meshFilter = GetComponent<MeshFilter>();
+    return _meshFilter ? Living(_meshFilter->sharedMesh()) : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+    const Mesh* mesh = FindMesh();
+    return transform().localToWorldMatrix().MultiplyBounds(mesh ? mesh->bounds() : Bounds{});
+}
+
+void MeshRenderer::Draw(const Camera&, int part) {
+    if (const Mesh* mesh = alive() ? FindMesh() : nullptr) DrawSlot(*mesh, part, MakeDrawOptions());
+}
+
+void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Extends<Renderer>(); }
+
+}  // namespace kavrix

@@ -1,0 +1,72 @@
+#include "engine/render/render_loop.h"
+
+#include "engine/base/engine_log.h"
+#include "engine/base/files.h"
+#include "engine/base/frame_hook.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+
+namespace kavrix {
+namespace {
+
+void AimAtScreen() {
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::UsePixelSpace();
+}
+
+class Loop {
+public:
+    std::int64_t frameNumber = 0;
+    std::vector<std::function<void(const Bitmap&)>> captures;
+
+private:
+    void Draw() {
+        ++frameNumber;
+        AimAtScreen();
+        Graphics::Clear(Color::black(), true);
+        Camera::ListEnabled(_cameras);
+        for (Camera* camera : _cameras) {
+            if (camera->isActiveAndEnabled()) Guarded("Camera.Render", [camera] { camera->Render(); });
+        }
+        RenderSource::DrawOverlays();
+        AimAtScreen();
+    }
+
+    void Capture() {
+        if (captures.empty()) return;
+        const Bitmap picture = ScreenCapture::ReadScreen();
+        for (const auto& take : std::exchange(captures, {})) Guarded("ScreenCapture", [&] { take(picture); });
+    }
+
+    std::vector<Camera*> _cameras;
+    FrameHook _draw{FramePhase::Draw, "RenderLoop.Draw", [this] { Draw(); }};
+    FrameHook _capture{FramePhase::Capture, "RenderLoop.Capture", [this] { Capture(); }};
+};
+
+}  // namespace
+
+void RenderLoop::Start() { PerRun<Loop>(); }
+
+std::int64_t RenderLoop::frameNumber() {
+    const Loop* loop = FindPerRun<Loop>();
+    return loop ? loop->frameNumber : 0;
+}
+
+Bitmap ScreenCapture::ReadScreen() {
+    const Graphics::Scope scope;
+    Graphics::SetRenderTarget(nullptr);
+    Bitmap picture = Graphics::ReadPixels(Graphics::targetRect());
+    picture.MakeOpaque();
+    return picture;
+}
+
+void ScreenCapture::Capture(std::function<void(const Bitmap&)> take) {
+    PerRun<Loop>().captures.push_back(std::move(take));
+}
+
+void ScreenCapture::CaptureScreenshot(std::filesystem::path file) {
+    Capture([file = std::move(file)](const Bitmap& picture) { WriteFileAtomically(file, picture.EncodePng(false)); });
+}
+
+}  // namespace kavrix
