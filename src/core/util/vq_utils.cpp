@@ -75,7 +75,7 @@ bool VqUtils::GetActive(const GameObject* object) { return object && object->ali
 void VqUtils::CollectConstCodeName(const ClassInfo& type, std::map<int, std::string>& names) {
     for (const ClassInfo* owner = &type; owner; owner = owner->base()) {
         for (const MemberInfo& member : owner->members()) {
-            if (!member.isStatic) continue;
+            if (!member.isStatic || !member.isField()) continue;
             const Value constant = member.Get(nullptr);
             if (constant.form() != Value::Form::Integer) continue;
             const int value = constant.ToInt();
