@@ -7,7 +7,7 @@
 
 namespace kavrix {
 
-class RectTransform;
+class Canvas;
 class Text;
 class Toggle;
 
@@ -56,8 +56,9 @@ protected:
 private:
     void Set(int value, bool notify);
     int Permitted(int value) const;
-    void FillList(RectTransform& list);
-    RectTransform& AddItem(const Toggle& item, int index);
+    void FillList(RectTransform& list, const Toggle& item);
+    void SetUpItem(GameObject& row, const Toggle& item, int index);
+    GameObject& MakeBlocker(const Canvas& root);
 
     int _value = 0;
     Handle<GameObject> _list;

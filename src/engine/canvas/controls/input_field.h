@@ -10,9 +10,10 @@ namespace kavrix {
 
 class InputFieldView;
 class Text;
+enum class KeyCode;
 struct Keystroke;
 
-class InputField : public Selectable, public IUpdateSelectedHandler, public IDragHandler, public ISubmitHandler {
+class InputField : public Selectable, public IUpdateSelectedHandler, public IDragHandler {
 public:
     enum class ContentType {
         Standard,
@@ -66,7 +67,6 @@ public:
     void OnSelect(BaseEventData& event) override;
     void OnDeselect(BaseEventData& event) override;
     void OnUpdateSelected(BaseEventData& event) override;
-    void OnSubmit(BaseEventData& event) override;
     void OnPointerDown(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
 
@@ -84,10 +84,12 @@ private:
     TypingRules rules() const;
     void Press(const Keystroke& keystroke);
     bool PressCaretKey(const Keystroke& keystroke);
-    void PressShortcut(const Keystroke& keystroke);
+    void PressShortcut(KeyCode key);
+    int Step(int direction, const Keystroke& keystroke) const;
     void Insert(std::string_view typed);
     void Erase(int towards);
     void Commit(bool notify = true);
+    void GiveUpSelection();
     void UpdateLabel();
 
     std::string _text;

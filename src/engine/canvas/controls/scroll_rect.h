@@ -5,15 +5,14 @@
 #include <array>
 
 #include "engine/canvas/events/event_handlers.h"
+#include "engine/canvas/ui_behaviour.h"
 #include "engine/reflect/event.h"
-#include "engine/scene/behaviour.h"
 
 namespace kavrix {
 
-class RectTransform;
 class Scrollbar;
 
-class ScrollRect : public Behaviour,
+class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -62,7 +61,6 @@ public:
     static void Describe(Type<ScrollRect>& type);
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -73,7 +71,7 @@ private:
         Rect content;
 
         float hidden(int axis) const { return content.size()[axis] - view.size()[axis]; }
-        bool operator==(const Extents&) const = default;
+        bool Matches(const Extents& other) const;
     };
     struct BarLink {
         Handle<Scrollbar> bar;
@@ -83,7 +81,7 @@ private:
         int pointerId;
         Vector2 pointerStart;
         Vector2 contentStart;
-        Vector2 travel;  // of the content, in this frame
+        Vector2 travel;  // of the pointer, in this frame
     };
 
     bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
@@ -91,7 +89,8 @@ private:
     Extents Measure() const;
     // What would bring the content back to its limits after a further `shift`.
     Vector2 Overshoot(const Extents& extents, Vector2 shift = {}) const;
-    std::optional<Vector2> LocalPoint(const PointerEventData& event) const;
+    bool IsDraggedBy(const PointerEventData& event) const;
+    void SampleVelocity();
     void MoveContent(Vector2 position);
     void ScrollTo(int axis, float position);
     void Coast(float seconds);
@@ -101,6 +100,7 @@ private:
     std::array<BarLink, 2> _bars;
     std::optional<DragState> _drag;
     std::optional<Extents> _reported;
+    bool _updatingBars = false;
 };
 
 }  // namespace kavrix

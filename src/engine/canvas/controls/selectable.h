@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/canvas/events/event_handlers.h"
-#include "engine/scene/behaviour.h"
+#include "engine/canvas/ui_behaviour.h"
 
 namespace kavrix {
 
@@ -31,7 +31,7 @@ struct SpriteState {
     static void Describe(Type<SpriteState>& type);
 };
 
-class Selectable : public Behaviour,
+class Selectable : public UIBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
@@ -67,12 +67,14 @@ public:
     void OnSelect(BaseEventData&) override {}
     void OnDeselect(BaseEventData&) override {}
 
+    void OnCanvasGroupChanged() override { Refresh(); }
     static void Describe(Type<Selectable>& type);
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override { Refresh(); }
 
     bool IsUsable() const { return isActiveAndEnabled() && IsInteractable(); }
     bool Accepts(const PointerEventData& event) const { return event.isLeftButton() && IsUsable(); }
@@ -83,7 +85,7 @@ private:
 
     State CurrentState() const;
     void Refresh(bool instant = false);
-    void Show(State state, bool instant);
+    void Tint(Color color, bool instant);
     void ClearLook();
 
     bool _interactable = true;

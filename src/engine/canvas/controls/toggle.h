@@ -36,6 +36,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ToggleGroup;
+
     void Set(bool on, bool notify);
     void ShowMark(bool instant);
     void JoinGroup();
@@ -60,6 +62,7 @@ public:
 
 private:
     friend class Toggle;
+    bool MaySwitchOff() const;
     void SwitchOffAllBut(const Toggle* kept, bool notify);
 
     std::vector<Handle<Toggle>> _toggles;

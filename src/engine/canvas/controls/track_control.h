@@ -8,8 +8,6 @@
 
 namespace kavrix {
 
-class RectTransform;
-
 class TrackControl : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -7,18 +7,21 @@
 
 namespace kavrix {
 
-class BaseRaycaster;
 class Camera;
+class GraphicRaycaster;
+class RectTransform;
 
 struct RaycastResult {
     Handle<GameObject> gameObject;
-    Handle<BaseRaycaster> module;
+    Handle<GraphicRaycaster> module;
     int depth = 0;  // among the hits of one ray caster, the larger is in front
     Vector2 screenPosition;
 
     bool isValid() const { return static_cast<bool>(gameObject); }
     // Null for an overlay canvas, and without a hit.
     Camera* eventCamera() const;
+    // A screen point in the rectangle's space, as seen through that camera; empty when it misses the plane.
+    std::optional<Vector2> LocalPoint(const RectTransform& rect, Vector2 screenPoint) const;
 
     static void Describe(Type<RaycastResult>& type);
 };
