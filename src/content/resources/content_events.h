@@ -1,0 +1,28 @@
+// The two moments at which loaded content is let go of. Caches and pools of any floor subscribe to them.
+#pragma once
+
+#include <functional>
+
+namespace kavrix {
+
+enum class ContentEvent {
+    MapChanged,        // a scene switch has unloaded the old map
+    ManifestReloaded,  // every bundle is about to be dropped with its assets
+};
+
+// Calls its listener at each such event, for as long as it lives.
+class ContentSubscription {
+public:
+    ContentSubscription(ContentEvent event, std::function<void()> listener);
+    ContentSubscription(const ContentSubscription&) = delete;
+    ~ContentSubscription();
+
+    // Calls the listeners, the oldest first.
+    static void Raise(ContentEvent event);
+
+private:
+    ContentEvent _event;
+    int _id;
+};
+
+}  // namespace kavrix
