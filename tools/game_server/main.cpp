@@ -1,11 +1,10 @@
-#include <charconv>
-#include <csignal>
 #include <iostream>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/serving.h"
 #include "game_server/game_server.h"
 #include "game_server/sample_rules.h"
 
@@ -22,13 +21,6 @@ Serves the sample game on loopback until it is interrupted. Its first line of ou
   --websocket   speak WebSocket in place of plain TCP
 )";
 
-std::uint16_t ParsePort(std::string_view text) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
-    if (error != std::errc() || end != text.end()) throw std::invalid_argument("--port needs a number from 0 to 65535");
-    return port;
-}
-
 // Nothing when the user asked for help.
 std::optional<ServerOptions> ParseOptions(std::span<char*> args) {
     ServerOptions options;
@@ -36,7 +28,7 @@ std::optional<ServerOptions> ParseOptions(std::span<char*> args) {
         const std::string flag = args[i];
         if (flag == "--help") return std::nullopt;
         if (flag == "--port") {
-            options.port = ParsePort(++i < args.size() ? args[i] : "");
+            options.port = kavrix::ParsePort(++i < args.size() ? args[i] : "");
         } else if (flag == "--ipv6") {
             options.ipv6 = true;
         } else if (flag == "--websocket") {
@@ -49,17 +41,10 @@ std::optional<ServerOptions> ParseOptions(std::span<char*> args) {
 }
 
 void ServeUntilInterrupted(const ServerOptions& options) {
-    // Blocked before the server's thread starts, so that only sigwait() sees them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
+    const kavrix::StopSignals stop;
     const GameServer server(MakeSampleRules(), options);
     std::cout << "listening on port " << server.port() << std::endl;
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    stop.Wait();
 }
 
 }  // namespace

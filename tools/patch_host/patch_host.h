@@ -25,11 +25,13 @@ public:
     explicit PatchHost(std::filesystem::path folder, int port = 0, Interceptor intercept = {});
     ~PatchHost();
 
+    int port() const { return _port; }
     // "http://127.0.0.1:PORT/"
     const std::string& address() const { return _address; }
 
 private:
     std::unique_ptr<httplib::Server> _server;
+    int _port;
     std::string _address;
     std::jthread _thread;
 };

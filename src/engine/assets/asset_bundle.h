@@ -14,7 +14,7 @@ namespace kavrix {
 
 class Archive;
 class AssetStore;
-class OpenBundle;
+struct OpenBundle;
 
 class AssetBundle : public Object {
 public:
@@ -40,7 +40,7 @@ public:
 
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& assetName) {
-        return std::static_pointer_cast<T>(LoadAsset(assetName, &ClassOf<T>()));
+        return std::dynamic_pointer_cast<T>(LoadAsset(assetName, &ClassOf<T>()));
     }
 
     std::vector<std::string> GetAllAssetNames() const;

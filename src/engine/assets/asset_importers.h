@@ -22,8 +22,6 @@
 
 namespace kavrix {
 
-class AssetResolver;
-
 struct AssetFile {
     std::string path;  // within its bundle or the built-in resources
     std::string name;  // without folder and extension; assets that are left unnamed get it
@@ -42,7 +40,7 @@ class AssetImporters {
 public:
     // On the main thread: makes the file's assets, the main one first. The resolver answers the file's references.
     using Finish = std::function<AssetList(const AssetFile&, AssetResolver&)>;
-    // On any thread, so it touches no per-run state: does the slow part, and answers the rest.
+    // On any thread, so it touches no per-run state and makes no Asset: does the slow part, and answers the rest.
     using Decode = std::function<Finish(AssetFile&)>;
 
     // `extension` begins with a dot; the longest that fits a file serves it.

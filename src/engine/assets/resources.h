@@ -19,7 +19,7 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::static_pointer_cast<T>(Load(path, &ClassOf<T>()));
+        return std::dynamic_pointer_cast<T>(Load(path, &ClassOf<T>()));
     }
     template <class T>
     static std::shared_ptr<AssetRequest> LoadAsync(const std::string& path) {

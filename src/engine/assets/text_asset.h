@@ -19,6 +19,8 @@ public:
     static void Describe(Type<TextAsset>& type);
 
 private:
+    void OnUnload() override { _bytes = Bytes(); }
+
     Bytes _bytes;
 };
 

@@ -1,0 +1,58 @@
+#include "engine/web/download.h"
+
+#include "engine/base/text.h"
+#include "engine/reflect/type.h"
+#include "engine/web/url.h"
+
+namespace kavrix {
+namespace {
+
+struct MemorySink : TransferSink {
+    void Write(ByteView piece) override {
+        if (bytes.size() + piece.size() > Download::kLargestBody) throw std::runtime_error("The response is too large");
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+    }
+
+    Bytes bytes;
+};
+
+}  // namespace
+
+Download::Download(const DownloadSource& source) : _url(source.address()) {
+    const auto sink = std::make_shared<MemorySink>();
+    _transfer = std::make_unique<Transfer>(source, sink, [this, sink](const TransferResult& result) {
+        _result = result;
+        if (result.error.empty()) _body = std::move(sink->bytes);
+        _transfer.reset();
+    });
+}
+
+std::shared_ptr<Download> Download::Get(std::string url) {
+    return std::make_shared<Download>(DownloadSource::Web(std::move(url)));
+}
+
+std::string Download::text() const { return std::string(WithoutByteOrderMark(AsText(_body))); }
+
+void Download::Abort() {
+    if (isDone()) return;
+    _transfer.reset();
+    _result.error = "Request aborted";
+}
+
+void Download::Describe(Type<Download>& type) {
+    type.Static("Get", &Download::Get)
+        .Static("EscapeURL", &EscapeForm)
+        .Static("UnEscapeURL", &UnescapeForm)
+        .Property("url", &Download::url)
+        .Property("isDone", &Download::isDone)
+        .Property("progress", &Download::progress)
+        .Property(
+            "error",
+            [](const Download& self) { return self.error().empty() ? std::nullopt : std::optional(self.error()); })
+        .Property("responseCode", &Download::responseCode)
+        .Property("text", &Download::text)
+        .Property("bytes", &Download::bytes)
+        .Method("Abort", &Download::Abort);
+}
+
+}  // namespace kavrix
