@@ -82,6 +82,7 @@ private:
         Vector2 pointerStart;
         Vector2 contentStart;
         Vector2 travel;  // of the pointer, in this frame
+        float restedSeconds = 0;
     };
 
     bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
