@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include "engine/assets/resources.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -43,7 +44,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     const auto found =
         std::find_if(loaded.rbegin(), loaded.rend(), [&](auto& each) { return each->_source.name == name; });
     if (found != loaded.rend()) return *found;
-    return MakeBuiltIn(name);
+    if (auto builtIn = MakeBuiltIn(name)) return builtIn;
+    return Resources::Load<Shader>(Format("Shaders/{0}", name));
 }
 
 PropertyBlock& Shader::globals() { return PerRun<Globals>().block; }

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_importers.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
+#include "engine/render/import/gltf_model.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
@@ -149,6 +150,7 @@ void AddRenderImporters() {
     AssetImporters::Add(".glsl", [](AssetFile&) -> AssetImporters::Finish { return MakeShader; });
     AssetImporters::AddDocument(".mat.json", MakeMaterial);
     AssetImporters::AddDocument(".rendertexture.json", MakeRenderTexture);
+    GltfModel::AddImporters();
 
     AssetImporters::AddEngineAsset("White", Texture2D::whiteTexture);
     AssetImporters::AddEngineAsset("DefaultMaterial", DefaultMaterial);
