@@ -1,0 +1,10 @@
+// The platform services' classes, for scripts and scenes.
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterPlatformTypes(TypeRegistry& types);
+
+}  // namespace kavrix
