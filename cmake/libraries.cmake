@@ -10,3 +10,13 @@ target_link_libraries(libraries INTERFACE ${SYSTEM_LIBRARIES} lua5.1-cjson lua5.
 
 # Only the sample patch host and the tests serve HTTP.
 pkg_check_modules(HTTPLIB REQUIRED cpp-httplib libssl)
+
+# Lua modules that Debian does not ship: scripts can require each that is found installed, as "module=file,...".
+foreach(module pb protobuf.c protobuf sproto.core sproto)
+    string(REPLACE "." "/" file ${module})
+    find_file(LUA_MODULE_${module} ${file}.so PATH_SUFFIXES lua/5.1
+              PATHS /usr/local/lib /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE})
+    string(APPEND optional_lua_modules "${module}=${LUA_MODULE_${module}},")
+endforeach()
+set_source_files_properties(src/engine/script/lua_libraries.cpp PROPERTIES
+                            COMPILE_DEFINITIONS KAVRIX_OPTIONAL_LUA_MODULES="${optional_lua_modules}")

@@ -234,8 +234,12 @@ struct Shape {
 };
 
 template <class T>
-bool IsInstance(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+bool IsInstance([[maybe_unused]] const Object& object) {
+    if constexpr (std::is_same_v<T, Object>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
 }
 
 template <class Holder, class Target, Holding holding>

@@ -126,7 +126,8 @@ public:
     // Nil past the end.
     const Value& operator[](size_t index) const;
     void Add(Value value);
-    std::vector<Value> ToVector() const;
+    // Null when there are none.
+    std::shared_ptr<std::vector<Value>> ToList() const;
 
 private:
     size_t _size = 0;

@@ -46,6 +46,7 @@ protected:
 private:
     friend class GameObject;
     friend class ObjectTreeBuilder;
+    friend class Transform;
     friend class World;
 
     // Behaviour turns these into its hooks.

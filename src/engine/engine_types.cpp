@@ -1,0 +1,18 @@
+#include "engine/engine_types.h"
+
+#include "engine/reflect/math_types.h"
+#include "engine/reflect/reflect_types.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/scene_types.h"
+#include "engine/script/lua_looper.h"
+
+namespace kavrix {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterReflectTypes(types);
+    RegisterMathTypes(types);
+    RegisterSceneTypes(types);
+    types.Add<LuaLooper>("Engine.LuaLooper");
+}
+
+}  // namespace kavrix

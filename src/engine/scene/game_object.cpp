@@ -1,0 +1,250 @@
+#include "engine/scene/game_object.h"
+
+#include "engine/base/engine_log.h"
+#include "engine/reflect/class_info.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/object_tree_builder.h"
+#include "engine/scene/world.h"
+
+namespace kavrix {
+namespace {
+
+template <class Wanted>
+Handle<GameObject> FirstMade(std::span<GameObject* const> objects, Wanted wanted) {
+    GameObject* first = nullptr;
+    for (GameObject* object : objects) {
+        if (!object->activeInHierarchy() || !wanted(*object)) continue;
+        if (!first || object->GetInstanceID() > first->GetInstanceID()) first = object;
+    }
+    return first;
+}
+
+// Whether the names of the object and its ancestors spell the end of `path`, or all of it when it begins with "/".
+bool IsAtPath(const GameObject* object, std::string_view path) {
+    for (; object; object = object->parent()) {
+        const size_t slash = path.rfind('/');
+        if (path.substr(slash + 1) != object->name()) return false;
+        if (slash == path.npos) return true;
+        if (slash == 0) return !object->parent();
+        path = path.substr(0, slash);
+    }
+    return false;
+}
+
+bool Anything(const Object&) { return true; }
+
+}  // namespace
+
+GameObject::GameObject(Key, std::string name) : _name(std::move(name)), _instanceId(World::NextInstanceId()) {}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return ObjectTreeBuilder::Place(ObjectTreeBuilder::MakeObject(std::move(name), std::make_unique<Transform>()),
+                                    parent);
+}
+
+Handle<GameObject> GameObject::Find(std::string_view path) {
+    const std::string name(path.substr(path.rfind('/') + 1));
+    return FirstMade(World::Current().names.Find(name),
+                     [&](const GameObject& object) { return IsAtPath(&object, path); });
+}
+
+Handle<GameObject> GameObject::FindWithTag(std::string_view tag) {
+    return FirstMade(World::Current().tags.Find(std::string(tag)), Anything);
+}
+
+std::vector<Handle<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<Handle<GameObject>> found;
+    for (GameObject* object : World::Current().tags.Find(std::string(tag))) {
+        if (object->_activeInHierarchy) found.emplace_back(object);
+    }
+    std::ranges::sort(found, std::greater(), [](const auto& object) { return object->_instanceId; });
+    return found;
+}
+
+void GameObject::SetName(std::string name) {
+    if (_inWorld) World::Current().names.Remove(_name, *this);
+    _name = std::move(name);
+    if (_inWorld) World::Current().names.Add(_name, *this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (_inWorld) World::Current().tags.Remove(_tag, *this);
+    _tag = std::move(tag);
+    if (_inWorld) World::Current().tags.Add(_tag, *this);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= LayerMask::kLayerCount)
+        throw std::out_of_range("there is no layer " + std::to_string(layer));
+    _layer = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) != active) RefreshActivity();
+}
+
+// Every flag of the tree is right before the first hook runs; a behaviour then only catches up with its flags, so
+// hooks may change activity again in the middle of this.
+void GameObject::RefreshActivity() {
+    std::vector<Component*> changed;
+    MarkActivity(changed);
+    for (Component* component : changed) component->Notify(Component::Notice::ActivityChanged);
+}
+
+void GameObject::MarkActivity(std::vector<Component*>& changed) {
+    const bool active = _activeSelf && _inWorld && !_ending && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    for (const auto& component : _components) changed.push_back(component.get());
+    for (const auto& child : _children) child->MarkActivity(changed);
+}
+
+Scene* GameObject::scene() const { return _parent ? _parent->scene() : _scene; }
+
+Component& GameObject::AddComponent(const ClassInfo& type) {
+    return AddComponent(ObjectTreeBuilder::MakeComponent(type));
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!alive()) detail::ThrowNullReference(objectId());
+    if (typeid(*component) == typeid(Transform) || typeid(*component) == typeid(transform())) return transform();
+    Component& added = Attach(std::move(component));
+    added.OnAttached();
+    added.Notify(Component::Notice::ActivityChanged);
+    return added;
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added._gameObject = this;
+    if (_inWorld) World::Current().components.Add(&typeid(added), added);
+    auto* successor = dynamic_cast<Transform*>(&added);
+    if (!successor || _components.empty()) return *_components.emplace_back(std::move(component));
+
+    const Transform& old = transform();
+    World::Current().Discard(std::exchange(_components.front(), std::move(component)));
+    successor->_stale = false;  // so that the change reaches the children
+    successor->SetLocalPose(old.localPosition(), old.localRotation(), old.localScale());
+    for (const auto& child : _children) child->transform().OnReparented(false);
+    return added;
+}
+
+bool GameObject::Search(Reach reach, bool includeInactive, const std::function<bool(Component&)>& stopAt) const {
+    for (const auto& component : _components) {
+        if (stopAt(*component)) return true;
+    }
+    if (reach == Reach::Up) {
+        const GameObject* above = _parent;
+        while (above && !includeInactive && !above->_activeSelf) above = above->_parent;
+        return above && above->Search(reach, includeInactive, stopAt);
+    }
+    return reach == Reach::Down && std::ranges::any_of(_children, [&](const auto& child) {
+               return (includeInactive || child->_activeSelf) && child->Search(reach, includeInactive, stopAt);
+           });
+}
+
+Component* GameObject::First(Reach reach, bool includeInactive, const Filter& wanted) const {
+    Component* found = nullptr;
+    Search(reach, includeInactive, [&](Component& each) { return wanted(each) && (found = &each); });
+    return found;
+}
+
+std::vector<Component*> GameObject::Collect(Reach reach, bool includeInactive, const Filter& wanted) const {
+    std::vector<Component*> found;
+    Search(reach, includeInactive, [&](Component& each) {
+        if (wanted(each)) found.push_back(&each);
+        return false;
+    });
+    return found;
+}
+
+void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
+    if (!_inWorld) return;
+    for (Component* component : Collect(reach, true, Anything)) component->Notify(notice);
+}
+
+bool GameObject::SendMessage(std::string_view method, const Value& argument) {
+    bool received = false;
+    ForEachComponent<Component>([&](Component& component) {
+        const bool completed = Guarded(method, [&] {
+            received |= CallByName(component, method, {&argument, 1}) || CallByName(component, method);
+        });
+        received |= !completed;
+    });
+    return received;
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
+    if (!_parent && !_scene) detail::ThrowNullReference(objectId());
+    return _parent ? _parent->_children : _scene->_roots;
+}
+
+std::unique_ptr<GameObject> GameObject::Unlink() {
+    auto& owners = siblings();
+    // From the back: the newest objects are the likeliest to go.
+    const auto found =
+        std::find_if(owners.rbegin(), owners.rend(), [&](const auto& each) { return each.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*found);
+    owners.erase(std::next(found).base());
+    _parent = nullptr;
+    _scene = nullptr;
+    return self;
+}
+
+GameObject& GameObject::Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
+    object->_parent = parent;
+    object->_scene = parent ? nullptr : scene;
+    object->transform().Invalidate();
+    auto& owners = object->siblings();
+    return *owners.emplace_back(std::move(object));
+}
+
+void GameObject::MoveTo(GameObject* parent, Scene* scene, const std::function<void()>& place) {
+    const auto possible = [&] {
+        if (_ending || !(parent ? parent->alive() : scene && scene->alive())) return false;
+        if (parent && parent->transform().IsChildOf(transform())) {
+            throw std::invalid_argument(_name + " cannot become a child of itself");
+        }
+        if (_inWorld ? !(parent ? parent->_inWorld : scene->running())
+                     : this->scene() != (parent ? parent->scene() : scene)) {
+            throw std::invalid_argument(_name + " cannot move into or out of a prefab; instantiate the prefab first");
+        }
+        return true;
+    };
+    if (!possible()) return;
+    Broadcast(Reach::Down, Component::Notice::ParentChanging);
+    if (!possible()) return;
+
+    const GameObject* former = _parent;
+    Link(Unlink(), parent, scene);
+    place();
+    RefreshActivity();
+    Broadcast(Reach::Down, Component::Notice::ParentChanged);
+    if (former) former->Broadcast(Reach::Self, Component::Notice::ChildrenChanged);
+    if (parent) parent->Broadcast(Reach::Self, Component::Notice::ChildrenChanged);
+}
+
+std::string GameObject::ToString() const { return _name + " (Engine.GameObject)"; }
+
+void Destroy(const Ref& object, float delay) {
+    if (object) World::Current().DestroyLater(object, delay);
+}
+
+void DestroyImmediate(const Ref& object) {
+    if (object) World::Current().DestroyNow(*object.get());
+}
+
+void DontDestroyOnLoad(GameObject& object) { Scene::Persistent().Adopt(object.transform().root().gameObject()); }
+
+std::vector<Component*> detail::FindComponents(const std::function<bool(const Object&)>& wanted, bool includeInactive) {
+    std::vector<Component*> found;
+    for (const auto& [type, components] : World::Current().components.buckets()) {
+        if (!wanted(*components.front())) continue;
+        std::ranges::copy_if(components, std::back_inserter(found), [&](const Component* each) {
+            return includeInactive || each->gameObject().activeInHierarchy();
+        });
+    }
+    std::ranges::sort(found, std::greater(), &Component::GetInstanceID);
+    return found;
+}
+
+}  // namespace kavrix

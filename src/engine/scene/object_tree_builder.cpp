@@ -1,0 +1,137 @@
+#include "engine/scene/object_tree_builder.h"
+
+#include "engine/reflect/class_info.h"
+#include "engine/reflect/serializer.h"
+#include "engine/scene/world.h"
+
+namespace kavrix {
+namespace {
+
+using Tree = ObjectTreeBuilder::Tree;
+
+class TreeCloner {
+public:
+    Tree Clone(const GameObject& source) {
+        Tree tree = CloneShape(source);
+        const CloneMap counterpart = [this](const Object& object) -> Object* {
+            const auto found = _counterparts.find(&object);
+            return found == _counterparts.end() ? nullptr : found->second;
+        };
+        for (const auto& [from, to] : _components) CopyMembers(*from, *to, counterpart);
+        return tree;
+    }
+
+private:
+    Tree CloneShape(const GameObject& source) {
+        Tree object = ObjectTreeBuilder::MakeObject(source.name(), MakeLike(source.transform()));
+        _counterparts[&source] = object.get();
+        object->SetTag(source.tag());
+        object->SetLayer(source.layer());
+        object->SetActive(source.activeSelf());
+        for (const auto& component : source.components().subspan(1)) {
+            ObjectTreeBuilder::Attach(*object, MakeLike(*component));
+        }
+        for (const auto& child : source.children()) ObjectTreeBuilder::AddChild(*object, CloneShape(*child));
+        return object;
+    }
+
+    std::unique_ptr<Component> MakeLike(const Component& source) {
+        auto component = ObjectTreeBuilder::MakeComponent(source.GetClass());
+        if (typeid(*component) != typeid(source)) {
+            throw std::logic_error("a component of " + source.name() + " is of a class that is not described");
+        }
+        _counterparts[&source] = component.get();
+        _components.emplace_back(&source, component.get());
+        return component;
+    }
+
+    std::unordered_map<const Object*, Object*> _counterparts;
+    std::vector<std::pair<const Component*, Component*>> _components;
+};
+
+GameObject& PlaceClone(const GameObject& source, Transform* parent, const std::function<void(Transform&)>& pose) {
+    Tree clone = ObjectTreeBuilder::Clone(source);
+    clone->SetName(source.name() + "(Clone)");
+    ObjectTreeBuilder::NotifyLoaded(*clone);
+    return ObjectTreeBuilder::Place(std::move(clone), parent, pose);
+}
+
+}  // namespace
+
+Tree ObjectTreeBuilder::MakeObject(std::string name, std::unique_ptr<Component> transform) {
+    auto object = std::make_unique<GameObject>(GameObject::Key(), std::move(name));
+    object->Attach(std::move(transform));
+    return object;
+}
+
+std::unique_ptr<Component> ObjectTreeBuilder::MakeComponent(const ClassInfo& type) {
+    if (!type.IsA(ClassOf<Component>())) throw std::invalid_argument(type.name() + " is no component");
+    return std::unique_ptr<Component>(static_cast<Component*>(type.Create().release()));
+}
+
+Tree ObjectTreeBuilder::Clone(const GameObject& source) {
+    if (!source.alive()) detail::ThrowNullReference(source.objectId());
+    return TreeCloner().Clone(source);
+}
+
+Component& ObjectTreeBuilder::Attach(GameObject& object, std::unique_ptr<Component> component) {
+    return object.Attach(std::move(component));
+}
+
+GameObject& ObjectTreeBuilder::AddChild(GameObject& parent, Tree child) {
+    return GameObject::Link(std::move(child), &parent, nullptr);
+}
+
+void ObjectTreeBuilder::NotifyLoaded(GameObject& root) {
+    for (Component* component : root.Collect(GameObject::Reach::Down, true, [](const Object&) { return true; })) {
+        component->OnLoaded();
+    }
+}
+
+GameObject& ObjectTreeBuilder::Place(Tree tree, Transform* parent, const std::function<void(Transform&)>& pose) {
+    GameObject* above = parent ? &Handle(*parent)->gameObject() : nullptr;
+    GameObject& object = GameObject::Link(std::move(tree), above, above ? nullptr : &Scene::Active());
+    if (!above || above->_inWorld) World::Current().Admit(object);
+    object.transform().OnReparented(false);
+    if (pose) pose(object.transform());
+    object.RefreshActivity();
+    if (above) above->Broadcast(GameObject::Reach::Self, Component::Notice::ChildrenChanged);
+    return object;
+}
+
+void ObjectTreeBuilder::PlaceChildren(GameObject& holder, Scene& scene) {
+    std::vector<Component*> waking;
+    for (Tree& tree : std::exchange(holder._children, {})) {
+        GameObject& root = GameObject::Link(std::move(tree), nullptr, &scene);
+        if (scene.running()) World::Current().Admit(root);
+        root.transform().OnReparented(false);
+        root.MarkActivity(waking);
+    }
+    for (Component* component : waking) component->Notify(Component::Notice::ActivityChanged);
+}
+
+std::shared_ptr<Prefab> ObjectTreeBuilder::MakePrefab(Tree tree) {
+    auto prefab = std::make_shared<Prefab>();
+    prefab->SetName(tree->name());
+    prefab->_root = GameObject::Link(std::move(tree), nullptr, &prefab->_scene);
+    return prefab;
+}
+
+GameObject& Instantiate(const GameObject& source, Transform* parent, bool worldPositionStays) {
+    if (!worldPositionStays) return PlaceClone(source, parent, {});
+    return PlaceClone(source, parent, [&from = source.transform()](Transform& clone) {
+        ObjectTreeBuilder::CopyWorldPose(from, clone);
+    });
+}
+
+GameObject& Instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return PlaceClone(source, parent, [&](Transform& clone) {
+        clone.SetPosition(position);
+        clone.SetRotation(rotation);
+    });
+}
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) { return Instantiate(prefab.root(), parent); }
+
+}  // namespace kavrix

@@ -1,0 +1,157 @@
+#include "engine/scene/world.h"
+
+#include "engine/base/engine_log.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/per_run.h"
+#include "engine/reflect/asset.h"
+
+namespace kavrix {
+namespace {
+
+// Destruction may make or doom further objects; after this many rounds they are left for later.
+constexpr int kMostRounds = 16;
+
+template <class T>
+std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& item) {
+    const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
+    std::unique_ptr<T> owner = std::move(*found);
+    owners.erase(found);
+    return owner;
+}
+
+}  // namespace
+
+World& World::Current() { return PerRun<World>(); }
+
+int World::NextInstanceId() {
+    constinit static unsigned last = 0;  // not per run: a prefab may outlive one
+    return static_cast<int>(--last);
+}
+
+Scene& World::AddScene(std::string name) {
+    return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name), true));
+}
+
+Scene& World::ActiveScene() {
+    if (!activeScene) activeScene = _scenes.empty() ? AddScene("") : *_scenes.front();
+    return *activeScene;
+}
+
+Scene& World::PersistentScene() {
+    if (!_persistent) _persistent = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    return *_persistent;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (!scene.alive() || !scene.running()) return;
+    // Taken off the lists first, so that whatever its objects make as they end goes elsewhere.
+    scene.Retire();
+    _graveyard.push_back(&scene == _persistent.get() ? std::move(_persistent) : Extract(_scenes, scene));
+    const auto roots = scene.GetRootGameObjects();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (*root && (*root)->_scene == &scene) DestroyTree(**root);
+    }
+}
+
+void World::Admit(GameObject& object) {
+    object._inWorld = true;
+    names.Add(object._name, object);
+    tags.Add(object._tag, object);
+    for (const auto& component : object._components) components.Add(&typeid(*component), *component);
+    for (const auto& child : object._children) Admit(*child);
+}
+
+void World::DestroyLater(Ref object, float delay) {
+    _doomed.push_back({std::move(object), Time::preciseTime() + (delay > 0 ? delay : 0)});
+}
+
+void World::DestroyNow(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) return DestroyTree(*gameObject);
+    if (auto* component = dynamic_cast<Component*>(&object)) return DestroyComponent(*component);
+    if (auto* asset = dynamic_cast<Asset*>(&object)) return asset->Unload();
+    EngineLog::Error(object.ToString() + " is not something that can be destroyed");
+}
+
+void World::DestroyTree(GameObject& object) {
+    if (std::exchange(object._ending, true)) return;
+    object.RefreshActivity();
+    while (NotifyEnding(object)) {
+    }
+    if (!object.alive()) return;  // a hook destroyed an ancestor
+    RetireTree(object);
+    const GameObject* parent = object._parent;
+    _graveyard.push_back(object.Unlink());
+    if (parent) parent->Broadcast(GameObject::Reach::Self, Component::Notice::ChildrenChanged);
+}
+
+// Answers whether anybody was told, since a hook may have added to the tree.
+bool World::NotifyEnding(GameObject& object) {
+    bool told = false;
+    for (Component* component : object.Collect(GameObject::Reach::Down, true, [](const Object&) { return true; })) {
+        if (component->_ending || !component->transform().IsChildOf(object.transform())) continue;
+        component->_ending = component->gameObject()._ending = told = true;
+        component->Notify(Component::Notice::Ending);
+    }
+    return told;
+}
+
+void World::RetireTree(GameObject& object) {
+    for (const auto& child : object._children) RetireTree(*child);
+    for (const auto& component : object._components) RetireComponent(*component);
+    if (std::exchange(object._inWorld, false)) {
+        names.Remove(object._name, object);
+        tags.Remove(object._tag, object);
+    }
+    object.Retire();
+}
+
+void World::RetireComponent(Component& component) {
+    if (component.gameObject()._inWorld) components.Remove(&typeid(component), component);
+    component.Retire();
+}
+
+void World::DestroyComponent(Component& component) {
+    GameObject& object = component.gameObject();
+    if (&component == &object.transform())
+        return EngineLog::Error("the transform of " + object._name + " cannot be destroyed");
+    if (std::exchange(component._ending, true)) return;
+    component.Notify(Component::Notice::Ending);
+    if (component.alive()) Discard(Extract(object._components, component));
+}
+
+void World::Discard(std::unique_ptr<Component> component) {
+    RetireComponent(*component);
+    _graveyard.push_back(std::move(component));
+}
+
+void World::DestroyDue() {
+    const auto isDue = [now = Time::preciseTime()](const Doomed& doomed) { return doomed.due <= now; };
+    for (int round = 0; round < kMostRounds && std::ranges::any_of(_doomed, isDue); ++round) {
+        for (Doomed& doomed : std::exchange(_doomed, {})) {
+            if (!doomed.object) continue;
+            if (isDue(doomed)) {
+                Guarded("Destroy", [&] { DestroyNow(*doomed.object.get()); });
+            } else {
+                _doomed.push_back(std::move(doomed));
+            }
+        }
+    }
+}
+
+void World::FreeMemory() {
+    // A destructor may destroy more.
+    while (!_graveyard.empty()) std::exchange(_graveyard, {}).clear();
+}
+
+void World::DestroyEverything() {
+    for (int round = 0; round < kMostRounds && (_persistent || !_scenes.empty()); ++round) {
+        for (const Handle<Scene>& scene : Scene::All()) {
+            if (scene) UnloadScene(*scene);
+        }
+        if (_persistent) UnloadScene(*_persistent);
+        _doomed.clear();
+        FreeMemory();
+    }
+}
+
+}  // namespace kavrix

@@ -1,0 +1,89 @@
+// Owns the running scenes, keeps their objects indexed, and carries out destruction. There is one per run; only the
+// scene classes and the frame loop use it.
+#pragma once
+
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/scene/scene.h"
+
+namespace kavrix {
+
+// Items by key, each knowing its own position, so that adding and removing take constant time.
+template <class Key, class Item>
+class PositionIndex {
+public:
+    explicit PositionIndex(std::uint32_t Item::*position) : _position(position) {}
+
+    void Add(const Key& key, Item& item) {
+        auto& items = _buckets[key];
+        item.*_position = static_cast<std::uint32_t>(items.size());
+        items.push_back(&item);
+    }
+    void Remove(const Key& key, Item& item) {
+        const auto bucket = _buckets.find(key);
+        auto& items = bucket->second;
+        (items[item.*_position] = items.back())->*_position = item.*_position;
+        items.pop_back();
+        if (items.empty()) _buckets.erase(bucket);
+    }
+
+    std::span<Item* const> Find(const Key& key) const {
+        const auto bucket = _buckets.find(key);
+        return bucket == _buckets.end() ? std::span<Item* const>() : bucket->second;
+    }
+    const auto& buckets() const { return _buckets; }
+
+private:
+    std::uint32_t Item::*_position;
+    std::unordered_map<Key, std::vector<Item*>> _buckets;
+};
+
+class World {
+public:
+    static World& Current();
+    static int NextInstanceId();
+
+    Scene& AddScene(std::string name);
+    Scene& ActiveScene();
+    Scene& PersistentScene();
+    void UnloadScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
+
+    // Indexes a tree that has come into a running scene.
+    void Admit(GameObject& object);
+
+    void DestroyLater(Ref object, float delay);
+    void DestroyNow(Object& object);
+    // Ends a component without any notice to it.
+    void Discard(std::unique_ptr<Component> component);
+
+    // For the frame loop.
+    void DestroyDue();
+    void FreeMemory();
+    void DestroyEverything();
+
+    Handle<Scene> activeScene;
+    PositionIndex<std::string, GameObject> names{&GameObject::_namePosition};
+    PositionIndex<std::string, GameObject> tags{&GameObject::_tagPosition};
+    PositionIndex<const std::type_info*, Component> components{&Component::_indexPosition};
+
+private:
+    struct Doomed {
+        Ref object;
+        double due;
+    };
+
+    void DestroyTree(GameObject& object);
+    void DestroyComponent(Component& component);
+    static bool NotifyEnding(GameObject& object);
+    void RetireTree(GameObject& object);
+    void RetireComponent(Component& component);
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    std::vector<Doomed> _doomed;
+    std::vector<std::unique_ptr<Object>> _graveyard;
+};
+
+}  // namespace kavrix

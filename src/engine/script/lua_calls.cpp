@@ -1,0 +1,166 @@
+#include "engine/script/lua_calls.h"
+
+#include "engine/base/format.h"
+#include "engine/reflect/storage.h"
+#include "engine/script/lua_userdata.h"
+#include "engine/script/lua_values.h"
+
+namespace kavrix {
+namespace {
+
+// The Lua arguments of one call, converted for one signature.
+class Invocation {
+public:
+    // The arguments begin at stack index `first`; with `hasSelf`, the first of them is the object.
+    Invocation(LuaState& state, const Signature& signature, int first, bool hasSelf, std::span<const Value> defaults)
+        : _state(state), _signature(signature), _first(first), _hasSelf(hasSelf) {
+        const int top = lua_gettop(state.L);
+        const size_t count = signature.parameters.size();
+        if (count > _slots.size()) throw std::length_error("too many parameters");
+        for (_index = first; _position < count; ++_position) {
+            const size_t fromEnd = count - _position;
+            if (!Take(top, fromEnd <= defaults.size() ? &defaults[defaults.size() - fromEnd] : nullptr)) return;
+        }
+        _fits = _index > top;
+    }
+
+    Invocation(LuaState& state, const MethodInfo& method)
+        : Invocation(state, *method.callable.signature, 1, !method.isStatic, method.defaults) {}
+
+    bool fits() const { return _fits; }
+    int score() const { return _score; }
+
+    std::string Problem() const {
+        if (_position == _signature.parameters.size()) return "too many arguments";
+        const std::string mismatch = Mismatch(_state, _index, *_signature.parameters[_position].type);
+        const int number = _index - _first + (_hasSelf ? 0 : 1);
+        return (number == 0 ? "self" : Format("argument {0}", number)) + ": " + mismatch;
+    }
+
+    int Run(const void* target) {
+        void* result = _signature.result ? _frame.Make(*_signature.result) : nullptr;
+        _signature.invoke(target, _slots.data(), result);
+        int results = 0;
+        if (result) Push(_state, *_signature.result, result), ++results;
+        for (size_t i = _hasSelf; i < _signature.parameters.size(); ++i) {
+            if (_signature.parameters[i].out) Push(_state, *_signature.parameters[i].type, _slots[i]), ++results;
+        }
+        return results;
+    }
+
+private:
+    bool Take(int top, const Value* fallback) {
+        const auto& [type, out] = _signature.parameters[_position];
+        const bool isSelf = _hasSelf && _position == 0;
+        void*& slot = _slots[_position];
+        if (isSelf && type->kind == Kind::Struct) {
+            // In place, so that the method can change it.
+            auto* box = BoxAt<StructBox>(_state.L, _index);
+            return box && box->type == type && (slot = box->value(), Advance(kExactFit));
+        }
+        slot = _frame.Make(*type);
+        if (out && !isSelf) return true;
+        if (fallback && lua_isnoneornil(_state.L, _index)) return fallback->ConvertTo(*type, slot) && (++_index, true);
+        if (_index > top || (isSelf && lua_isnil(_state.L, _index))) return false;
+        const Fit fit = Read(_state, _index, *type, slot);
+        return fit != kNoFit && Advance(fit);
+    }
+
+    bool Advance(Fit fit) {
+        _score += fit;
+        ++_index;
+        return true;
+    }
+
+    LuaState& _state;
+    const Signature& _signature;
+    int _first;
+    bool _hasSelf;
+    bool _fits = false;
+    int _score = 0;
+    int _index = 0;
+    size_t _position = 0;
+    std::array<void*, ValueFrame::kMostValues> _slots;
+    ValueFrame _frame;
+};
+
+[[noreturn]] void ThrowInvalidArguments(const Binding& binding, const std::string& problem) {
+    const char* kind = binding.name.ends_with(".New") ? "ctor method" : "method";
+    throw BindingError(Format("invalid arguments to {0}: {1} ({2})", kind, binding.name, problem));
+}
+
+const MethodInfo& BestOverload(const Binding& binding) {
+    const MethodInfo* best = nullptr;
+    int bestScore = -1;
+    for (const MethodInfo* method : binding.methods) {
+        const Invocation trial(binding.state, *method);
+        if (trial.fits() && trial.score() > bestScore) best = method, bestScore = trial.score();
+    }
+    if (best) return *best;
+    std::string problems;
+    for (const MethodInfo* method : binding.methods) {
+        problems += (problems.empty() ? "" : "; or ") + Invocation(binding.state, *method).Problem();
+    }
+    ThrowInvalidArguments(binding, problems);
+}
+
+// The object or struct at index 1, in the form that MemberInfo takes.
+void* OwnerOf(const Binding& binding) {
+    if (binding.member->isStatic) return nullptr;
+    lua_State* L = binding.state.L;
+    if (const auto* box = BoxAt<ObjectBox>(L, 1); box && box->info->IsA(*binding.owner)) {
+        if (Object* object = box->object.get()) return object;
+        throw NullReferenceError("the object has been destroyed");
+    }
+    if (auto* box = BoxAt<StructBox>(L, 1); box && &box->type->classInfo() == binding.owner) return box->value();
+    throw std::invalid_argument("expected " + binding.owner->name());
+}
+
+// Lists, maps and embedded objects are not copied: what a script does to them, it does to the field.
+void PushField(LuaState& state, const MemberInfo& member, void* owner) {
+    const TypeInfo& type = *member.type;
+    void* field = member.Address(owner);
+    const auto* box = member.isStatic ? nullptr : BoxAt<ObjectBox>(state.L, 1);
+    if ((type.list || type.map) && (box || member.isStatic)) {
+        return PushContainer(state, type, field, nullptr, box ? box->object : Ref());
+    }
+    if (box && type.reference && !type.reference->set)
+        return PushObject(state, type.reference->get(field), box->object.pin());
+    Push(state, type, field);
+}
+
+}  // namespace
+
+int CallMethod(Binding& binding) {
+    const MethodInfo& method = binding.methods.size() == 1 ? *binding.methods.front() : BestOverload(binding);
+    Invocation invocation(binding.state, method);
+    if (!invocation.fits()) ThrowInvalidArguments(binding, invocation.Problem());
+    return invocation.Run(method.callable.target.data());
+}
+
+int GetMember(Binding& binding) {
+    const MemberInfo& member = *binding.member;
+    void* owner = OwnerOf(binding);
+    if (member.isField()) return PushField(binding.state, member, owner), 1;
+    ValueFrame frame;
+    void* value = frame.Make(*member.type);
+    member.Read(owner, value);
+    return Push(binding.state, *member.type, value), 1;
+}
+
+int SetMember(Binding& binding) {
+    ValueFrame frame;
+    void* value = ReadOrThrow(binding.state, 2, binding.member->writtenType(), frame);
+    binding.member->Write(OwnerOf(binding), value);
+    return 0;
+}
+
+int CallNativeFunction(Binding& binding) {
+    const auto* box = BoxAt<ContainerBox>(binding.state.L, 1);
+    if (!box || !box->type->function) throw std::invalid_argument("expected a function");
+    Invocation invocation(binding.state, *box->type->function->signature, 2, false, {});
+    if (!invocation.fits()) ThrowInvalidArguments(binding, invocation.Problem());
+    return invocation.Run(box->value());
+}
+
+}  // namespace kavrix

@@ -1,0 +1,188 @@
+#include "engine/script/lua_state.h"
+
+#include "engine/script/lua_values.h"
+
+namespace kavrix {
+namespace {
+
+// What the C interface cannot do, or cannot do under protection, is done by these.
+constexpr std::string_view kHelpers = R"lua(
+local ffi = require "ffi"
+local cast, istype, traceback, tostring, find = ffi.cast, ffi.istype, debug.traceback, tostring, string.find
+local int64, uint64 = ffi.typeof("int64_t"), ffi.typeof("uint64_t")
+local signed, unsigned = ffi.typeof("int64_t*"), ffi.typeof("uint64_t*")
+
+local function withTraceback(problem)
+    problem = tostring(problem)
+    return find(problem, "\nstack traceback:", 1, true) and problem or traceback(problem, 2)
+end
+local function index(container, key) return container[key] end
+local function newIndex(container, key, value) container[key] = value end
+local function boxInteger(address, isSigned) return cast(isSigned and signed or unsigned, address)[0] end
+local function unboxInteger(box, address)
+    if istype(int64, box) then cast(signed, address)[0] = box return true end
+    if istype(uint64, box) then cast(unsigned, address)[0] = box return false end
+end
+return withTraceback, index, newIndex, boxInteger, unboxInteger
+)lua";
+
+class LuaReference final : public ScriptObject {
+public:
+    LuaReference(LuaState& state, int index)
+        : _state(state.shared_from_this()), _identity(lua_topointer(state.L, index)) {
+        lua_pushvalue(state.L, index);
+        _reference = state.Keep();
+        ++state.referenceCount;
+    }
+    ~LuaReference() override {
+        --_state->referenceCount;
+        if (alive()) luaL_unref(_state->L, LUA_REGISTRYINDEX, _reference);
+    }
+
+    bool alive() const override { return !_state->closed(); }
+    const void* identity() const override { return _identity; }
+
+    Results Call(std::span<const Argument> arguments) override {
+        const LuaState::Scope scope(*_state);
+        _state->PushKept(_reference);
+        return _state->CallTop(arguments);
+    }
+    Value Get(const Value& key) override {
+        const LuaState::Scope scope(*_state);
+        Apply(_state->kept.index, key, {});
+        return ReadValue(*_state, -1);
+    }
+    void Set(const Value& key, const Value& value) override {
+        const LuaState::Scope scope(*_state);
+        Apply(_state->kept.newIndex, key, value);
+    }
+    int Length() override {
+        const LuaState::Scope scope(*_state);
+        _state->PushKept(_reference);
+        return lua_istable(scope.L, -1) ? static_cast<int>(lua_objlen(scope.L, -1)) : 0;
+    }
+    bool ConvertTo(const TypeInfo& type, void* out) override {
+        const LuaState::Scope scope(*_state);
+        _state->PushKept(_reference);
+        return Read(*_state, lua_gettop(scope.L), type, out) != kNoFit;
+    }
+
+    bool PushInto(LuaState& state) const {
+        if (_state.get() != &state || !alive()) return false;
+        state.PushKept(_reference);
+        return true;
+    }
+
+private:
+    void Apply(int helper, const Value& key, const Value& value) {
+        _state->PushKept(helper);
+        _state->PushKept(_reference);
+        PushValue(*_state, key);
+        PushValue(*_state, value);
+        _state->CallRaw(3, 1);
+    }
+
+    std::shared_ptr<LuaState> _state;
+    const void* _identity;
+    int _reference;
+};
+
+}  // namespace
+
+LuaState::LuaState() : L(luaL_newstate()), _main(L) {
+    if (!L) throw std::bad_alloc();
+    luaL_openlibs(L);
+    Load(kHelpers, "bridge");
+    lua_call(L, 0, 5);
+    for (int* helper : {&kept.unboxInteger, &kept.boxInteger, &kept.newIndex, &kept.index, &kept.traceback}) {
+        *helper = Keep();
+    }
+}
+
+LuaState::~LuaState() {
+    _closed = true;
+    Free();
+}
+
+void LuaState::Close() {
+    if (std::exchange(_closed, true)) return;
+    _keptUntilUnwound = shared_from_this();
+    if (_depth == 0) Free();
+}
+
+void LuaState::Free() {
+    const auto self = std::move(_keptUntilUnwound);
+    if (!_main) return;
+    lua_close(std::exchange(_main, nullptr));
+    L = nullptr;
+    loader = nullptr;
+}
+
+// The error handler lies just below the function.
+void LuaState::Protected(int count, int results) {
+    if (lua_pcall(L, count, results, -count - 2) == 0) return;
+    throw ScriptError(lua_isstring(L, -1) ? std::string(TextAt(L, -1)) : "a script error without a text");
+}
+
+Results LuaState::CallTop(std::span<const Argument> arguments) {
+    if (arguments.size() > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(arguments.size()) + LUA_MINSTACK)) {
+        throw ScriptError("too many arguments");
+    }
+    const int first = lua_gettop(L) + 2;
+    PushKept(kept.traceback);
+    lua_pushvalue(L, -2);
+    for (const Argument& argument : arguments) Push(*this, *argument.type, argument.value);
+    Protected(static_cast<int>(arguments.size()), LUA_MULTRET);
+    Results results;
+    for (int index = first, last = lua_gettop(L); index <= last; ++index) results.Add(ReadValue(*this, index));
+    return results;
+}
+
+void LuaState::CallRaw(int count, int results) {
+    const int handler = lua_gettop(L) - count;
+    PushKept(kept.traceback);
+    lua_insert(L, handler);
+    Protected(count, results);
+    lua_remove(L, handler);
+}
+
+void LuaState::Load(std::string_view source, std::string_view chunkName) {
+    // Text only: the virtual machine does not check bytecode.
+    if (luaL_loadbufferx(L, source.data(), source.size(), ("@" + std::string(chunkName)).c_str(), "t") != 0) {
+        throw ScriptError(std::string(TextAt(L, -1)));
+    }
+}
+
+void LuaState::PushField(std::string_view key) {
+    const int type = lua_type(L, -1);
+    if (type != LUA_TTABLE && type != LUA_TUSERDATA) return lua_pushnil(L);
+    if (type == LUA_TTABLE) {
+        PushText(L, key);
+        lua_rawget(L, -2);
+        if (!lua_isnil(L, -1) || !lua_getmetatable(L, -2)) return;
+        lua_pop(L, 2);
+    }
+    PushKept(kept.index);
+    lua_pushvalue(L, -2);
+    PushText(L, key);
+    CallRaw(2, 1);
+}
+
+ScriptRef LuaState::MakeReference(int index) {
+    return _closed ? ScriptRef() : ScriptRef(std::make_shared<LuaReference>(*this, index));
+}
+
+void LuaState::PushReference(const ScriptRef& reference) {
+    const auto* ours = static_cast<const LuaReference*>(reference.object().get());
+    if (!ours || !ours->PushInto(*this)) lua_pushnil(L);
+}
+
+void LuaState::PushError(Binding& binding, const std::exception& error) {
+    lua_State* L = binding.state.L;
+    const bool complete = dynamic_cast<const BindingError*>(&error) || dynamic_cast<const ScriptError*>(&error);
+    luaL_where(L, 1);
+    PushText(L, complete ? error.what() : binding.name + ": " + error.what());
+    lua_concat(L, 2);
+}
+
+}  // namespace kavrix

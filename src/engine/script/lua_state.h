@@ -1,0 +1,132 @@
+// The inside of a LuaMachine, shared with every reference into it. Only the bridge's own source files include this.
+#pragma once
+
+#include <deque>
+#include <lua.hpp>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/reflect/class_info.h"
+#include "engine/script/lua_machine.h"
+
+namespace kavrix {
+
+// What a native function that Lua calls knows of itself.
+struct Binding {
+    LuaState& state;
+    std::string name;  // "Class.member", for errors
+    const ClassInfo* owner = nullptr;
+    const MemberInfo* member = nullptr;
+    std::vector<const MethodInfo*> methods = {};
+};
+
+// An error whose text is complete; any other exception gets the binding's name put before its text.
+class BindingError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class LuaState : public std::enable_shared_from_this<LuaState> {
+public:
+    // One entry from native code. It restores the stack, and finishes a close that had to wait for it.
+    class Scope {
+    public:
+        explicit Scope(LuaState& state) : L(state.L), _state(state), _top(lua_gettop(L)) { ++state._depth; }
+        Scope(const Scope&) = delete;
+        ~Scope() {
+            lua_settop(L, _top);
+            if (--_state._depth == 0 && _state._closed) _state.Free();
+        }
+
+        lua_State* const L;
+
+    private:
+        LuaState& _state;
+        int _top;
+    };
+
+    LuaState();
+    ~LuaState();
+
+    void Close();
+    bool closed() const { return _closed; }
+
+    // Calls the function on top of the stack. The error handler and the results are left there.
+    Results CallTop(std::span<const Argument> arguments);
+    // Calls the function below `count` arguments and leaves `results` values in their place.
+    void CallRaw(int count, int results);
+    // Compiles a chunk onto the stack.
+    void Load(std::string_view source, std::string_view chunkName);
+    // Pushes `container[key]` for the container on top of the stack; nil when that cannot be indexed.
+    void PushField(std::string_view key);
+
+    // Pops the top value into the registry.
+    int Keep() { return luaL_ref(L, LUA_REGISTRYINDEX); }
+    void PushKept(int reference) { lua_rawgeti(L, LUA_REGISTRYINDEX, reference); }
+    ScriptRef MakeReference(int index);
+    // Nil for a reference into another machine.
+    void PushReference(const ScriptRef& reference);
+
+    // Pushes a Lua function that runs `Body`, which works on `L`, answers its number of results and may throw.
+    template <int (*Body)(Binding&)>
+    void PushFunction(Binding binding) {
+        lua_pushlightuserdata(L, &_bindings.emplace_back(std::move(binding)));
+        lua_pushcclosure(L, Enter<Body>, 1);
+    }
+
+    // The thread that is running: the one whose stack the bridge works on.
+    lua_State* L;
+
+    // Registry references to the bridge's own tables and functions.
+    struct Kept {
+        int traceback, index, newIndex, boxInteger, unboxInteger;
+        int objects, containers, classesByTable, makeAccessors;
+        int listMetatable, mapMetatable, functionMetatable;
+    } kept{};
+    std::unordered_map<const ClassInfo*, int> classTables;
+    std::unordered_map<const ClassInfo*, int> metatables;
+
+    LuaMachine::Loader loader;
+    Handle<Behaviour> routineHost;
+    std::unordered_set<size_t> reportedMissing;
+    int referenceCount = 0;
+
+private:
+    template <int (*Body)(Binding&)>
+    static int Enter(lua_State* thread) {
+        Binding& binding = *static_cast<Binding*>(lua_touserdata(thread, lua_upvalueindex(1)));
+        struct Running {
+            ~Running() { current = outer; }
+            lua_State*& current;
+            lua_State* outer;
+        } const running{binding.state.L, std::exchange(binding.state.L, thread)};
+        try {
+            return Body(binding);
+        } catch (const std::exception& error) {
+            PushError(binding, error);
+        }
+        return lua_error(thread);
+    }
+    static void PushError(Binding& binding, const std::exception& error);
+
+    void Protected(int count, int results);
+    void Free();
+
+    lua_State* _main;
+    int _depth = 0;
+    bool _closed = false;
+    std::shared_ptr<LuaState> _keptUntilUnwound;
+    std::deque<Binding> _bindings;
+};
+
+inline std::string_view TextAt(lua_State* L, int index) {
+    size_t size = 0;
+    const char* text = lua_tolstring(L, index, &size);
+    return {text, size};
+}
+
+inline void PushText(lua_State* L, std::string_view text) {
+    lua_pushlstring(L, text.empty() ? "" : text.data(), text.size());
+}
+
+}  // namespace kavrix
