@@ -1,7 +1,6 @@
 // What the socket pump tells its owner, always on the main thread. A handler may disconnect the pump.
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace kavrix {
@@ -15,7 +14,8 @@ public:
     virtual void onFirstPacket() = 0;
     virtual void onClose() = 0;
     virtual void onError(const std::string& errMsg) = 0;
-    virtual void onData(const std::shared_ptr<FlashResponseBase>& r) = 0;
+    // A shared_ptr owns the response, so it can be kept.
+    virtual void onData(FlashResponseBase& r) = 0;
 
 protected:
     ~INetEvent() = default;

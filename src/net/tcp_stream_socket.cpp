@@ -75,7 +75,7 @@ bool TcpStreamSocket::CheckIsError() { return Poll(0) & (POLLERR | POLLNVAL); }
 ISocket::Transfer TcpStreamSocket::Receive(std::span<std::uint8_t> buffer) {
     const auto count = RetryIfInterrupted([&] { return recv(_socket, buffer.data(), buffer.size(), 0); });
     if (count >= 0) return {static_cast<int>(count)};
-    return errno == EAGAIN ? Transfer{-1, 0} : Failure(errno);
+    return errno == EAGAIN ? Transfer::Nothing() : Failure(errno);
 }
 
 ISocket::Transfer TcpStreamSocket::Send(ByteView bytes) {

@@ -17,8 +17,9 @@ public:
         int count;  // negative on an error
         int errorCode = 0;
 
-        // A receive found nothing after all, which is no error.
-        bool MustBeRetried() const { return count < 0 && errorCode == 0; }
+        // What a receive answers when it finds nothing after all, which is no error.
+        static Transfer Nothing() { return {-1, 0}; }
+        bool IsNothing() const { return count < 0 && errorCode == 0; }
     };
 
     virtual ~ISocket() = default;
