@@ -1,9 +1,11 @@
 #include "engine/engine_types.h"
 
+#include "engine/device/preferences.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene_types.h"
+#include "engine/script/debug_log.h"
 #include "engine/script/lua_looper.h"
 
 namespace kavrix {
@@ -13,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterMathTypes(types);
     RegisterSceneTypes(types);
     types.Add<LuaLooper>("Engine.LuaLooper");
+    types.Add<DebugLog>("Engine.Debug");
+    types.Add<Preferences>("Engine.Preferences");
 }
 
 }  // namespace kavrix

@@ -1,12 +1,17 @@
 #include "app/shell/game_types.h"
 
 #include "app/lua/lua_types.h"
+#include "app/settings/config_mgr.h"
+#include "core/core_types.h"
+#include "engine/reflect/type.h"
 
 namespace kavrix {
 
 void RegisterGameTypes(TypeRegistry& types) {
     // One call to a line, lowest floor first.
+    RegisterCoreTypes(types);
     RegisterLuaTypes(types);
+    types.Add<ConfigMgr>("ConfigMgr").Add<ConfigVar>("ConfigVar");
 }
 
 }  // namespace kavrix
