@@ -4,6 +4,8 @@
 #include "app/settings/config_mgr.h"
 #include "core/core_types.h"
 #include "engine/reflect/type.h"
+#include "net/net_types.h"
+#include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
 
@@ -12,6 +14,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterLuaTypes(types);
     types.Add<ConfigMgr>("ConfigMgr").Add<ConfigVar>("ConfigVar");
+    RegisterNetTypes(types);
+    RegisterPathfindingTypes(types);
 }
 
 }  // namespace kavrix
