@@ -1,12 +1,14 @@
 #include "engine/engine_types.h"
 
 #include "engine/device/preferences.h"
+#include "engine/assets/assets_types.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene_types.h"
 #include "engine/script/debug_log.h"
 #include "engine/script/lua_looper.h"
+#include "engine/web/web_types.h"
 
 namespace kavrix {
 
@@ -14,6 +16,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterReflectTypes(types);
     RegisterMathTypes(types);
     RegisterSceneTypes(types);
+    RegisterWebTypes(types);
+    RegisterAssetsTypes(types);
+    AddCoreImporters();
     types.Add<LuaLooper>("Engine.LuaLooper");
     types.Add<DebugLog>("Engine.Debug");
     types.Add<Preferences>("Engine.Preferences");

@@ -193,7 +193,7 @@ std::shared_ptr<Asset> AssetStore::Resolve(std::string_view text, const ClassInf
         const bool named = reference.part.empty() || EqualsIgnoreCase(asset->name(), reference.part);
         if (named && Fits(*asset, &wanted)) return asset;
     }
-    throw LoadError("it is no " + wanted.name());
+    throw LoadError(fmt::format("it holds no {}{}", wanted.name(), reference.part.empty() ? "" : " of that name"));
 } catch (const std::exception& error) {
     throw LoadError(fmt::format("\"{}\": {}", text, error.what()));
 }

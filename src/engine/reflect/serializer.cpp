@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/format.h"
+#include "engine/base/hash.h"
 #include "engine/base/numbers.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/storage.h"
@@ -111,6 +112,11 @@ private:
 
     static bool Text(const TypeInfo& type, void* value, const std::string& text) {
         if (type.kind == Kind::Dynamic) return detail::Cast<Value>(value) = text, true;
+        if (&type == &TypeOf<Bytes>()) {
+            auto bytes = FromBase64(text);
+            if (!bytes) throw LoadError("expected Base64");
+            return detail::Cast<Bytes>(value) = std::move(*bytes), true;
+        }
         if (type.kind != Kind::Integer || !type.classInfo) return StoreText(type, value, text);
         const auto number = type.classInfo().EnumValue(text);
         return number && StoreInteger(type, value, *number);

@@ -1,0 +1,114 @@
+#include "engine/assets/bundle_download.h"
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_bundle_manifest.h"
+#include "engine/assets/bundle_cache.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/files.h"
+#include "engine/base/jobs.h"
+#include "sample_assets.h"
+
+namespace kavrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class BundleDownloadTest : public AssetsTest {
+protected:
+    std::shared_ptr<BundleDownload> StartIcons() {
+        return BundleDownload::Cached(DownloadSource::Web(content.BundleUrl("icon")), "icon",
+                                      content.BundleHash("icon"));
+    }
+    std::string FetchIconText() {
+        const auto bundle = Await(StartIcons())->assetBundle();
+        return bundle ? bundle->LoadAsset<TextAsset>("a")->text() : "";
+    }
+    int Fetches() { return content.host().RequestCount("Android/icon"); }
+
+    static std::vector<fs::path> CachedFiles() {
+        std::vector<fs::path> files;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(BundleCache::directory(), missing)) {
+            if (entry.is_regular_file()) files.push_back(entry);
+        }
+        return files;
+    }
+
+    ServedContent content{{{"bundles/icon.bundle/a.txt", "first"}, {"pack.json", R"({"builtIn": ["icon"]})"}}};
+};
+
+TEST_F(BundleDownloadTest, ABundleIsFetchedOnceForEachVersionAndTheLatestIsKept) {
+    EXPECT_EQ(FetchIconText(), "first");
+    RestartEngine();
+    const auto stillOpen = Await(StartIcons())->assetBundle();
+    EXPECT_EQ(Fetches(), 1);
+
+    content.Publish({{"bundles/icon.bundle/a.txt", "second"}});
+    EXPECT_EQ(FetchIconText(), "second");
+    EXPECT_EQ(CachedFiles().size(), 1u);
+
+    EXPECT_TRUE(BundleCache::Clear());
+    EXPECT_EQ(stillOpen->LoadAsset<TextAsset>("a")->text(), "first");
+    EXPECT_EQ(FetchIconText(), "second");
+    EXPECT_EQ(Fetches(), 3);
+}
+
+TEST_F(BundleDownloadTest, DamagedBundleIsNeverCached) {
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::NotFound, "404"}, {Fault::Cut, "partial"}, {Fault::FlippedByte, "hash"}, {Fault::Stall, "Timeout"}};
+    for (const auto& [fault, text] : cases) {
+        if (fault == Fault::Stall) WebSettings::Current().stallTimeout = std::chrono::milliseconds(100);
+        content.host().SetFault("Android/icon", fault);
+        const auto download = Await(StartIcons());
+        EXPECT_THAT(download->error(), HasSubstr(text));
+        EXPECT_FALSE(download->assetBundle());
+        EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+    }
+}
+
+TEST_F(BundleDownloadTest, ADamagedEntryIsFetchedAgain) {
+    FetchIconText();
+    WriteFileAtomically(CachedFiles().at(0), content.BundleBytes("sound"));
+    EXPECT_EQ(FetchIconText(), "first");
+    EXPECT_EQ(Fetches(), 2);
+}
+
+TEST_F(BundleDownloadTest, AnUnwritableCacheIsAnError) {
+    WriteFileAtomically(Application::temporaryCachePath() + "/bundles", "a file where the folder should be");
+    EXPECT_THAT(Await(StartIcons())->error(), HasSubstr("cache"));
+}
+
+TEST_F(BundleDownloadTest, NothingIsLeftOfAnAbandonedOrKilledTransfer) {
+    WriteFileAtomically(BundleCache::directory() / "incoming/1-1", "what a killed run left");
+    content.host().SetFault("Android/icon", Fault::Stall);
+    auto download = StartIcons();
+    ASSERT_TRUE(RunUntil([&] { return download->progress() > 0; }));
+    download.reset();
+    ASSERT_TRUE(Jobs::WaitUntilIdle());
+    RunFrames();
+    EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+}
+
+TEST_F(BundleDownloadTest, TheBuiltInCopyIsListedInItsManifestAndCheckedLikeAnyOther) {
+    const auto manifestBundle =
+        Await(BundleDownload::Plain(DownloadSource::StreamingAsset("BundleData/Android")))->assetBundle();
+    const auto manifest = manifestBundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName);
+    EXPECT_THAT(manifest->GetAllAssetBundles(), testing::ElementsAre("icon"));
+
+    const auto copy = DownloadSource::StreamingAsset("BundleData/icon");
+    EXPECT_THAT(Await(BundleDownload::Cached(copy, "icon", content.BundleHash("sound")))->error(), HasSubstr("hash"));
+    EXPECT_TRUE(Await(BundleDownload::Cached(copy, "icon", manifest->GetAssetBundleHash("icon")))->assetBundle());
+    EXPECT_EQ(FetchIconText(), "first");
+    EXPECT_EQ(Fetches(), 0);
+}
+
+TEST_F(BundleDownloadTest, BytesThatAreNoBundleFailWhenTheyAreOpened) {
+    content.host().Put("junk", "junk");
+    const auto source = DownloadSource::Web(content.address() + "junk");
+    EXPECT_ANY_THROW(Await(BundleDownload::Plain(source))->assetBundle());
+    EXPECT_ANY_THROW(Await(BundleDownload::Cached(source, "junk", Hash128::Of(AsBytes("junk"))))->assetBundle());
+}
+
+}  // namespace
+}  // namespace kavrix::test

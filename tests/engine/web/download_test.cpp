@@ -1,0 +1,148 @@
+#include "engine/web/download.h"
+
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include "engine/base/jobs.h"
+#include "engine/base/scope_exit.h"
+#include "engine/web/url.h"
+#include "support/engine_test.h"
+#include "support/test_host.h"
+
+namespace kavrix::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class DownloadTest : public EngineTest {
+protected:
+    std::shared_ptr<Download> Fetch(const DownloadSource& source) {
+        auto download = std::make_shared<Download>(source);
+        EXPECT_FALSE(download->isDone());
+        EXPECT_TRUE(RunUntil([&] { return download->isDone(); }));
+        return download;
+    }
+    std::shared_ptr<Download> Fetch(const std::string& url) { return Fetch(DownloadSource::Web(url)); }
+
+    TestHost host;
+};
+
+TEST_F(DownloadTest, BringsTheBodyAlsoThroughARedirection) {
+    host.Put("公告 1.txt", "\xEF\xBB\xBFhello");
+    host.Put("empty", "");
+    host.Redirect("old", "/" + EscapeUri("公告 1.txt"));
+
+    for (const char* path : {"公告 1.txt?v=1", "old"}) {
+        const auto download = Fetch(host.address() + path);
+        EXPECT_EQ(download->error(), "") << path;
+        EXPECT_EQ(download->text(), "hello");
+        EXPECT_EQ(download->bytes().size(), 8u);
+        EXPECT_EQ(download->responseCode(), 200);
+    }
+    EXPECT_EQ(Fetch(host.address() + "empty")->error(), "");
+}
+
+TEST_F(DownloadTest, EveryFailureIsAnErrorWithoutABody) {
+    host.Put("file", std::string(1000, 'x'));
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::NotFound, "404"}, {Fault::ServerError, "500"}, {Fault::Cut, "partial"}, {Fault::Stall, "Timeout"}};
+    for (const auto& [fault, text] : cases) {
+        if (fault == Fault::Stall) WebSettings::Current().stallTimeout = 100ms;
+        host.SetFault("file", fault);
+        const auto download = Fetch(host.address() + "file?token=secret");
+        EXPECT_THAT(download->error(), HasSubstr(text));
+        EXPECT_THAT(download->error(), testing::Not(HasSubstr("secret")));
+        EXPECT_TRUE(download->bytes().empty());
+    }
+    const std::string deadAddress = TestHost().address();
+    EXPECT_NE(Fetch(deadAddress)->error(), "");
+}
+
+TEST_F(DownloadTest, ASlowHostShowsProgressAndHoldsUpNeitherFramesNorOtherTransfers) {
+    host.Put("slow", std::string(1000, 'x'));
+    host.Put("quick", "y");
+    host.SetFault("slow", Fault::Stall);
+    const auto slow = Download::Get(host.address() + "slow");
+    ASSERT_TRUE(RunUntil([&] { return slow->progress() == 0.5f; }));
+    EXPECT_EQ(Fetch(host.address() + "quick")->text(), "y");
+    clock->Advance(3600);  // the far side does not live on the game's clock
+    RunFrames();
+    EXPECT_FALSE(slow->isDone());
+    EXPECT_FALSE(Jobs::WaitUntilIdle(1ms));
+
+    host.SetFault("slow", Fault::None);
+    ASSERT_TRUE(Jobs::WaitUntilIdle());
+    RunFrames();
+    EXPECT_EQ(slow->bytes().size(), 1000u);
+}
+
+TEST_F(DownloadTest, CanBeGivenUpAtAnyMoment) {
+    host.Put("slow", std::string(1000, 'x'));
+    host.SetFault("slow", Fault::Stall);
+    Download::Get(host.address() + "slow").reset();
+    const auto aborted = Download::Get(host.address() + "slow");
+    aborted->Abort();
+    EXPECT_TRUE(aborted->isDone());
+    EXPECT_NE(aborted->error(), "");
+    EXPECT_TRUE(Jobs::WaitUntilIdle(10s));
+    RunFrames();
+
+    const auto outliving = Download::Get(host.address() + "slow");
+    ASSERT_TRUE(RunUntil([&] { return outliving->progress() > 0; }));
+    RestartEngine();
+}
+
+TEST_F(DownloadTest, OnlyStreamingAssetsAreReadFromTheDiskAndNeverByAnAddress) {
+    const std::string shipped = temp.Write("app/StreamingAssets/BundleData/a", "shipped");
+    const std::string secret = temp.Write("secret", "secret");
+    host.Redirect("to-file", "file://" + secret);
+    host.Redirect("circle", "/circle");
+
+    EXPECT_EQ(Fetch(DownloadSource::StreamingAsset("BundleData/a"))->text(), "shipped");
+    EXPECT_EQ(Fetch(DownloadSource::StreamingAsset(shipped))->text(), "shipped");
+    for (const std::string& path : {secret, {"../../secret"}, {"BundleData"}, {"missing"}}) {
+        EXPECT_NE(Fetch(DownloadSource::StreamingAsset(path))->error(), "") << path;
+    }
+    for (const std::string& url :
+         {"file://" + secret, shipped, {}, host.address() + "to-file", host.address() + "circle"}) {
+        EXPECT_NE(Fetch(url)->error(), "") << url;
+    }
+}
+
+TEST_F(DownloadTest, ACertificateThatNobodyVouchesForIsRefused) {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("127.0.0.1").data(), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    server.Get("/", [](const auto&, auto& response) { response.set_content("forged", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    const ScopeExit stop([&] { server.stop(); });
+
+    EXPECT_THAT(Fetch("https://127.0.0.1:" + std::to_string(port) + "/")->error(), HasSubstr("certificate"));
+}
+
+TEST_F(DownloadTest, ScriptsPollIt) {
+    host.Put("list.xml", "<servers/>");
+    Lua("good = Engine.Download.Get('" + host.address() + "list.xml') bad = Engine.Download.Get('ftp://x/')");
+    ASSERT_TRUE(RunUntil([&] { return LuaError("assert(good.isDone and bad.isDone)").empty(); }));
+    Lua("assert(good.error == nil and good.text == '<servers/>' and bad.error)");
+}
+
+TEST(UrlTest, EscapesForAddressesAndForms) {
+    EXPECT_EQ(EscapeUri("http://h/a b?p={\"0\":\"5%\"}&q=é"), "http://h/a%20b?p=%7B%220%22:%225%25%22%7D&q=%C3%A9");
+    EXPECT_EQ(NormalizeUri("a%20b c\r\n"), "a%20b%20c%0D%0A");
+    EXPECT_EQ(EscapeForm("a b+c&d=/"), "a+b%2Bc%26d%3D%2F");
+    EXPECT_EQ(UnescapeForm("a+b%2b%zz%4%2F"), "a b+%zz%4/");
+}
+
+}  // namespace
+}  // namespace kavrix::test
