@@ -5,6 +5,8 @@
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
 #include "engine/reflect/type.h"
+#include "engine/render/import/render_importers.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/scene_types.h"
 #include "engine/script/debug_log.h"
 #include "engine/script/lua_looper.h"
@@ -22,6 +24,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<LuaLooper>("Engine.LuaLooper");
     types.Add<DebugLog>("Engine.Debug");
     types.Add<Preferences>("Engine.Preferences");
+    RegisterRenderTypes(types);
+    AddRenderImporters();
 }
 
 }  // namespace kavrix
