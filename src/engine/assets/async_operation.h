@@ -13,7 +13,7 @@ class AsyncOperation : public Object {
 public:
     bool isDone() const { return _done; }
     float progress() const { return _done ? 1.f : _progress; }
-    // Why it failed, which has been logged too; "" otherwise.
+    // Why it failed or was given up; "" otherwise.
     const std::string& error() const { return _error; }
 
     // Steps the operation once a frame from now on, after those that were started before it.
@@ -22,12 +22,14 @@ public:
     static void Describe(Type<AsyncOperation>& type);
 
 protected:
-    // Answers whether the work is complete. An exception ends the operation as failed.
+    // Answers whether the work is complete. An exception ends the operation as failed, and is logged.
     virtual bool Step() = 0;
     // Lets go of what only the work needed.
     virtual void OnEnded() {}
 
     void ReportProgress(float progress);
+    // For an end that the program itself asked for, and that is therefore not logged.
+    void ReportGivenUp(std::string reason) { _error = std::move(reason); }
 
 private:
     class Queue;

@@ -38,7 +38,10 @@ private:
     }
 
     bool Step() override {
-        if (!_source || _source->store->timesUnloaded() != _timesUnloaded) return true;
+        if (!_source || _source->store->timesUnloaded() != _timesUnloaded) {
+            ReportGivenUp("The bundle has been unloaded");
+            return true;
+        }
         for (Decoding& decoding : std::exchange(_waiting, {})) {
             if (decoding.file->isDone) FollowReferences(decoding);
             (decoding.file->isDone ? _decoded : _waiting).push_back(std::move(decoding));

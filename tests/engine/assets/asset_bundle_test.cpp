@@ -80,6 +80,7 @@ TEST_F(AssetsTest, UnloadingKeepsOrDestroysWhatWasTaken) {
 
         EXPECT_EQ(prefab->alive(), !withAssets);
         EXPECT_EQ(Await(pending)->asset() != nullptr, !withAssets);
+        EXPECT_EQ(pending->error().empty(), !withAssets);
         EXPECT_FALSE(bundle->LoadAsset("Hero"));
         EXPECT_FALSE(Await(bundle->LoadAssetAsync("Hero"))->asset());
     }
