@@ -1,6 +1,7 @@
 #include "app/shell/game_types.h"
 
 #include "app/lua/lua_types.h"
+#include "app/process/process_types.h"
 #include "app/settings/config_mgr.h"
 #include "core/core_types.h"
 #include "engine/reflect/type.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // One call to a line, lowest floor first.
     RegisterCoreTypes(types);
     RegisterLuaTypes(types);
+    RegisterProcessTypes(types);
     types.Add<ConfigMgr>("ConfigMgr").Add<ConfigVar>("ConfigVar");
     RegisterNetTypes(types);
     RegisterPathfindingTypes(types);
