@@ -1,6 +1,8 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/format.h"
 #include "engine/base/frame_hook.h"
@@ -17,13 +19,27 @@ namespace {
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(Format("{0}: {1}", what, SDL_GetError())); }
 
+// Mesa's drivers lose memory each time they are unloaded, so one that has been loaded stays.
+void KeepDriverLoaded() {
+    std::string driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            const std::string_view path = library->dlpi_name;
+            if (path.ends_with("_dri.so")) *static_cast<std::string*>(found) = path;
+            return 0;
+        },
+        &driver);
+    if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 class Video {
 public:
     explicit Video(bool offscreen) {
         SDL_ClearHints();
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Without this list SDL would fall back to drawing unseen. The environment still holds over it.
-        if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+        const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+        if (!offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, displays, SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Input lets fingers and mouse stand in for each other
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -53,6 +69,7 @@ public:
         _context.reset(SDL_GL_CreateContext(_window.get()));
         if (!_context) Fail("OpenGL ES 3 is not available");
         SDL_GL_SetSwapInterval(1);
+        KeepDriverLoaded();
     }
 
     SDL_Window* window() const { return _window.get(); }

@@ -121,6 +121,8 @@ void CameraRenderer::DrawThroughImagePasses(const PixelRect& viewport, const std
         DrawScene(replacement);
         // A pass that fails leaves the picture as it was.
         ForEachEnabled<ImagePass>([&](ImagePass& pass) {
+            Graphics::SetRenderTarget(destination);
+            Graphics::Clear(std::nullopt, true);
             if (Guarded("OnRenderImage", [&] { pass.OnRenderImage(source, destination); })) source.swap(destination);
         });
     }
