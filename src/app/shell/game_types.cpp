@@ -3,6 +3,9 @@
 #include "app/lua/lua_types.h"
 #include "app/process/process_types.h"
 #include "app/settings/config_mgr.h"
+#include "app/settings/settings_types.h"
+#include "content/design/design_types.h"
+#include "content/resources/resources_types.h"
 #include "core/core_types.h"
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
@@ -16,6 +19,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterLuaTypes(types);
     RegisterProcessTypes(types);
     types.Add<ConfigMgr>("ConfigMgr").Add<ConfigVar>("ConfigVar");
+    RegisterSettingsTypes(types);
+    RegisterResourcesTypes(types);
+    RegisterDesignTypes(types);
     RegisterNetTypes(types);
     RegisterPathfindingTypes(types);
 }

@@ -48,7 +48,8 @@ class LuaScriptTable {
 public:
     // Takes the file list from the Lua bundle; false when there is none.
     bool LoadLuaScript();
-    // Builds the table from the list. False when an entry gives no name; the others are entered all the same.
+    // Builds the table from the list; the Lua host takes its scripts from it from then on. False when an entry gives
+    // no name; the others are entered all the same.
     bool ProcessFileList();
     bool IsLoadLuaFinish(int& iCur, int& iMax) const;
 

@@ -1,0 +1,113 @@
+#include "content/resources/patch_files.h"
+
+#include <algorithm>
+
+#include "content/design/xml_elements.h"
+#include "content/resources/content_hooks.h"
+#include "content/resources/res_mgr.h"
+#include "content/resources/resources_path.h"
+#include "core/time/date_time.h"
+#include "core/util/utils.h"
+#include "core/vq_debug.h"
+#include "engine/base/text.h"
+#include "engine/web/download.h"
+#include "engine/web/reachability.h"
+#include "engine/web/url.h"
+
+namespace kavrix {
+namespace {
+
+// Leaves `text` empty when the fetch fails or the network goes.
+Routine Fetch(std::string address, std::optional<std::string>& text) {
+    const std::shared_ptr<Download> download = Download::Get(PatchFiles::FreshAddress(address));
+    do {
+        co_await NextFrame();
+    } while (!download->isDone() && Reachability::IsReachable());
+    if (download->isDone() && download->error().empty()) text = Trim(download->text());
+}
+
+Routine FetchAndParse(std::string address, bool (*parse)(std::string_view), VersionState whenRefused,
+                      PatchFiles::Report report) {
+    std::optional<std::string> text;
+    co_await Fetch(address, text);
+    report(!text ? VersionState::Error : parse(*text) ? VersionState::Done : whenRefused);
+}
+
+void FillRecord(PatchHostData& data, PatchHostData::Record record, const XmlAttributes& attributes) {
+    for (const PatchHostData::Column& column : PatchHostData::Columns()) {
+        const std::string* value = FindAttribute(attributes, column.attribute);
+        if (!value || !(column.records & record)) continue;
+        const bool refused = column.isAddress && !value->empty() && !IsWebAddress(*value);
+        if (refused) VQDebug::LogErrorFormat("PatchHostList: {0} is not an http or https address", column.attribute);
+        data.*column.field = refused ? "" : *value;
+    }
+}
+
+}  // namespace
+
+std::string PatchFiles::FreshAddress(const std::string& address) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(WallClockNow().time_since_epoch());
+    return Format("{0}?v={1}", address, now.count());
+}
+
+Routine PatchFiles::LoadPatchList(Report report) {
+    const auto parse = [](std::string_view text) {
+        if (!ParsingPatchList(text)) return false;
+        ResourcesPath::ShowPatchData();
+        return true;
+    };
+    return FetchAndParse(ResourcesPath::PatchHost() + "PatchHostList.xml", parse, VersionState::UpdateApp,
+                         std::move(report));
+}
+
+Routine PatchFiles::LoadZvkVersion(Report report) {
+    return FetchAndParse(ResourcesPath::PatchAndroidVersion(), ParsingZvkVersion, VersionState::UpdateApp,
+                         std::move(report));
+}
+
+Routine PatchFiles::LoadVersion(Report report) {
+    return FetchAndParse(ResourcesPath::PatchDefineVersion(), ParsingVersionData, VersionState::Error,
+                         std::move(report));
+}
+
+Routine PatchFiles::LoadBundleSize(Report report) {
+    const auto parse = [](std::string_view text) { return ResMgr::Instance().ParseBundleSizeFromString(text); };
+    return FetchAndParse(ResourcesPath::PatchHost() + ResourcesPath::GetAbPath() + "FileSize.txt", parse,
+                         VersionState::Error, std::move(report));
+}
+
+Routine PatchFiles::FetchAppVersionList(std::optional<std::string>& text) {
+    return Fetch(ResourcesPath::PatchAndroidVersion(), text);
+}
+
+bool PatchFiles::ParsingPatchList(std::string_view text) {
+    const XmlElements list(text);
+    if (!list.error().empty()) return false;
+    const auto read = [&](const char* element, PatchHostData& data, PatchHostData::Record record) {
+        for (const XmlAttributes* attributes : list.Named(element)) FillRecord(data, record, *attributes);
+    };
+    read("Patch", *ResourcesPath::PatchData(), PatchHostData::kCurrent);
+    read("PatchPreview", *ResourcesPath::PatchDataPreview(), PatchHostData::kPreview);
+    read("PatchOld", *ResourcesPath::PatchDataOld(), PatchHostData::kOld);
+    return ResourcesPath::PatchData()->IsPatchAllDone();
+}
+
+std::optional<bool> PatchFiles::AcceptsApplication(std::string_view text) {
+    const XmlElements list(text);
+    if (!list.error().empty()) return std::nullopt;
+    const std::string application = ContentHooks::Instance().applicationVersion();
+    return std::ranges::any_of(list.Named("ver"), [&](const XmlAttributes* attributes) {
+        const std::string* listed = FindAttribute(*attributes, "version");
+        return listed && Utils::CheckVersionGreatThen(application, *listed);
+    });
+}
+
+bool PatchFiles::ParsingVersionData(std::string_view text) {
+    const XmlElements file(text);
+    const std::vector<const XmlAttributes*> versions = file.Named("ver");
+    const std::string* tag = versions.empty() ? nullptr : FindAttribute(*versions.front(), "DefineVer");
+    if (tag) ResMgr::Instance().sVersionTag = *tag;
+    return tag != nullptr;
+}
+
+}  // namespace kavrix

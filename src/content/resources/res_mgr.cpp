@@ -1,0 +1,123 @@
+#include "content/resources/res_mgr.h"
+
+#include "content/resources/asset_bundle_manager.h"
+#include "content/resources/asset_operations.h"
+#include "engine/base/engine_log.h"
+#include "engine/base/format.h"
+#include "engine/reflect/type.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/prefab.h"
+
+namespace kavrix {
+namespace {
+
+constexpr std::uint32_t kItemIcon = 0;
+constexpr std::uint32_t kSkillIcon = 10;
+
+template <class T>
+std::shared_ptr<IUniqueObjectOperation> LoadPicture(const char* bundle, std::string name, const char* builtInDefault,
+                                                    std::function<void(std::shared_ptr<T>)> callback) {
+    AssetAsyncOp::Loaded loaded;
+    if (callback) loaded = [callback](std::shared_ptr<Asset> asset) { callback(std::static_pointer_cast<T>(asset)); };
+    if (!name.empty()) {
+        auto load = std::make_shared<AssetAsyncOp>(TypedName{std::move(name), &ClassOf<T>()}, loaded);
+        if (const auto request = AssetBundleManager::Request(bundle, std::bind_front(&AssetAsyncOp::Callback, load))) {
+            load->SetRequest(request);
+            return load;
+        }
+    }
+    auto fallback = std::make_shared<AssetResourceOp>(TypedName{builtInDefault, &ClassOf<T>()});
+    if (loaded) Guarded("picture callback", [&] { loaded(fallback->values()); });
+    return fallback;
+}
+
+// A member of one of the parts as a member of the whole, which is the class that scripts see.
+template <class Member, class Part>
+constexpr Member ResMgr::*Of(Member Part::*member) {
+    return member;
+}
+
+void DescribeLoads(Type<ResMgr>& type) {
+    type.Method("ABResultCheck", &ResMgr::ABResultCheck)
+        .Method("IsSkinnedModelBoneNameReady", Of(&ResMgr::IsSkinnedModelBoneNameReady))
+        .Method("GetSkinnedModelBoneName", Of(&ResMgr::GetSkinnedModelBoneName))
+        .Method("IsMaterialReady", Of(&ResMgr::IsMaterialReady))
+        .Method("IsStaticModelReady", Of(&ResMgr::IsStaticModelReady))
+        .Method("IsEffectReady", Of(&ResMgr::IsEffectReady))
+        .Method("GetEffect", Of(&ResMgr::GetEffect))
+        .Method("IsDecalReady", Of(&ResMgr::IsDecalReady))
+        .Method("GetDecal", Of(&ResMgr::GetDecal))
+        .Method("LoadScene", Of(&ResMgr::LoadScene))
+        .Method("UnloadScene", Of(&ResMgr::UnloadScene))
+        .Method("IsUIFXReady", &ResMgr::IsUIFXReady)
+        .Method("GetUIParticle", &ResMgr::GetUIParticle)
+        .Method("IsUIPrefabReady", &ResMgr::IsUIPrefabReady)
+        .Method("GetUIPrefab", &ResMgr::GetUIPrefab)
+        .Method("GetIcon", &ResMgr::GetIcon)
+        .Method("GetSpritebyPath", &ResMgr::GetSpritebyPath);
+}
+
+void DescribeUpdate(Type<ResMgr>& type) {
+    type.Field("sVersionTag", &ResMgr::sVersionTag, Script)
+        .Field("bFileListReady", &ResMgr::bFileListReady, Script)
+        .Field("LuaBundleOP", &ResMgr::LuaBundleOP, Script)
+        .Field("FontBundleOP", &ResMgr::FontBundleOP, Script)
+        .Field("MainUIBundleOP", &ResMgr::MainUIBundleOP, Script)
+        .Field("IconBundleOP", &ResMgr::IconBundleOP, Script)
+        .Field("PerformanceOP", &ResMgr::PerformanceOP, Script)
+        .Field("UIParticleOP", &ResMgr::UIParticleOP, Script)
+        .Property("TotalNeedBundleSize", Of(&ResMgr::TotalNeedBundleSize))
+        .Property("NeedDownloadCount", Of(&ResMgr::NeedDownloadCount))
+        .Property("AvatarBundleSize", Of(&ResMgr::AvatarBundleSize))
+        .Property("SceneBundleSize", Of(&ResMgr::SceneBundleSize))
+        .Property("FXBundleSize", Of(&ResMgr::FXBundleSize))
+        .Property("SoundBundleSize", Of(&ResMgr::SoundBundleSize));
+}
+
+}  // namespace
+
+ResMgr& ResMgr::Instance() { return PerRun<ResMgr>(); }
+
+void ResMgr::ClearAsset() {
+    ContentSubscription::Raise(ContentEvent::ManifestReloaded);
+    DropSceneBundles();
+    DropScripts();
+    FontBundleOP = MainUIBundleOP = IconBundleOP = PerformanceOP = UIParticleOP = nullptr;
+}
+
+void ResMgr::UnloadAssetAfterChangeMap() { ContentSubscription::Raise(ContentEvent::MapChanged); }
+
+std::shared_ptr<Prefab> ResMgr::GetUIParticle(const std::string& sAssetName) const {
+    return UIParticleOP ? UIParticleOP->Load<Prefab>(sAssetName) : nullptr;
+}
+
+std::shared_ptr<IUniqueObjectOperation> ResMgr::GetIcon(int iconID, std::uint32_t iconType, CBTextureLoader cb) {
+    std::string name;
+    if (iconType == kItemIcon) name = Format("item_{0}", iconID);
+    if (iconType == kSkillIcon) name = Format("skill_{0}", iconID);
+    return LoadPicture("itemicon", std::move(name), "NotInBundle/item_icon_default", std::move(cb));
+}
+
+std::shared_ptr<IUniqueObjectOperation> ResMgr::GetSpritebyPath(std::string AssetName, CBSpriteLoader cb) {
+    return LoadPicture("dysprite", std::move(AssetName), "NotInBundle/bg_levelframe1", std::move(cb));
+}
+
+void ResMgr::Describe(Type<ResMgr>& type) {
+    type.Extends<Object>()
+        .StaticProperty("Instance", &Instance)
+        .RunField("GlobatWorldScale", &ResMgr::GlobatWorldScale)
+        .RunField("GlobalEffectScale", &ResMgr::GlobalEffectScale)
+        .Field("ShadowPrefab", &ResMgr::ShadowPrefab, Script)
+        .Field("_bClearSequence", &ResMgr::bClearSequence, Script)
+        .Field("_bSkipStory", &ResMgr::bSkipStory, Script)
+        .Field("_bSkipGameScene", &ResMgr::bSkipGameScene, Script)
+        .Method("Init", Of(&ResMgr::Init))
+        .Method("ClearAsset", &ResMgr::ClearAsset)
+        .Method("UnloadAssetAfterChangeMap", &ResMgr::UnloadAssetAfterChangeMap);
+    DescribeLoads(type);
+    DescribeUpdate(type);
+}
+
+}  // namespace kavrix

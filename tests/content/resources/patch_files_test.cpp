@@ -1,0 +1,218 @@
+#include "content/resources/patch_files.h"
+
+#include <random>
+
+#include "content/resources/content_hooks.h"
+#include "content/resources/disk_space.h"
+#include "content/resources/res_mgr.h"
+#include "content/resources/resources_path.h"
+#include "core/time/date_time.h"
+#include "engine/base/files.h"
+#include "engine/web/reachability.h"
+#include "support/game/content_test.h"
+
+namespace kavrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::StartsWith;
+using enum VersionState;
+
+const FileSet kSources{
+    {"pack.json", R"({"builtIn": ["icon"], "minimumVersion": "1.9.9", "contentVersion": "7"})"},
+    {"bundles/icon.bundle/a.txt", "icon"},
+    {"bundles/sound.bundle/a.txt", "sound"},
+    {"bundles/fx/fx_a.txt", "a"},
+    {"bundles/fx/fx_b.txt", "b"},
+};
+
+class Patching : public ContentTest {
+protected:
+    void SetUp() override {
+        Serve(kSources);
+        SetVersion("1.10.0");
+    }
+
+    static void SetVersion(const std::string& version) {
+        ResourcesPath::SetCurVersion(version);
+        ContentHooks::Instance().applicationVersion = [version] { return version; };
+    }
+    static void LoseNetwork() {
+        Provide<Reachability>(std::make_shared<FixedReachability>(NetworkReachability::NotReachable));
+    }
+
+    VersionState Outcome(Routine (*load)(PatchFiles::Report)) {
+        VersionState state = NotDone;
+        bundles().StartCoroutine(load([&](VersionState reported) { state = reported; }));
+        EXPECT_TRUE(RunUntil([&] { return state != NotDone; }));
+        return state;
+    }
+    // What the scripts are told.
+    std::string Check(void (AssetBundleManager::*check)()) {
+        Lua("told = '' ProcessBase = {SetConnectCheckState = function(self, state) told = told .. (self or state) "
+            "end}");
+        (bundles().*check)();
+        if (bundles().IsChecking()) bundles().CheckAppVersion();
+        EXPECT_TRUE(RunUntil([] { return !bundles().IsChecking(); }));
+        return Lua("return told").text();
+    }
+    static void RecordEveryHash() {
+        for (const std::string& name : bundles().GetBundleNames("")) {
+            ResMgr::Instance().UpdateBundleHash(name, bundles().GetBundleHash(name));
+        }
+    }
+};
+
+TEST_F(Patching, TheFourFilesOfAPackedHostAreRead) {
+    const std::string stamp = std::to_string(static_cast<std::int64_t>(EpochTime::Current()));
+    EXPECT_EQ(PatchFiles::FreshAddress("a"), "a?v=" + stamp);
+
+    EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Done);
+    EXPECT_THAT(host().requests().back(), StartsWith("/PatchHostList.xml?v=" + stamp));
+    EXPECT_EQ(Lua("return ResourcesPath.PatchServerList").text(), content->address() + "ServerList.xml");
+    EXPECT_EQ(Outcome(PatchFiles::LoadZvkVersion), Done);
+    EXPECT_EQ(Outcome(PatchFiles::LoadVersion), Done);
+    EXPECT_EQ(ResMgr::Instance().sVersionTag, "7");
+    EXPECT_EQ(Outcome(PatchFiles::LoadBundleSize), Done);
+    EXPECT_EQ(ResMgr::Instance().GetBundleSize("sound"), std::ssize(content->BundleBytes("sound")));
+    EXPECT_NE(ResourcesPath::CDNVersion(), "");
+
+    SetVersion("1.9.8");
+    EXPECT_EQ(Outcome(PatchFiles::LoadZvkVersion), UpdateApp);
+}
+
+TEST_F(Patching, EveryFetchEndsWithAResult) {
+    ASSERT_EQ(Outcome(PatchFiles::LoadPatchList), Done);
+    for (const char* file : {"PatchHostList.xml", "AppVersionList.xml", "DefineVersion.xml", "Android/FileSize.txt"}) {
+        host().Put(file, "<ver version='0.0.0' DefineVer='1'>");
+    }
+    EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), UpdateApp);
+    EXPECT_EQ(Outcome(PatchFiles::LoadZvkVersion), UpdateApp);
+    EXPECT_EQ(Outcome(PatchFiles::LoadVersion), Error);
+    EXPECT_EQ(Outcome(PatchFiles::LoadBundleSize), Error);
+
+    host().SetFault("PatchHostList.xml", Fault::NotFound);
+    EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Error);
+    host().SetFault("PatchHostList.xml", Fault::Stall);
+    LoseNetwork();
+    EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Error);
+}
+
+TEST_F(Patching, TheHostListChoosesTheHostByVersion) {
+    EXPECT_EQ(ResourcesPath::PatchHost(), content->address());
+    Lua("ResourcesPath.PatchHost = 'http://set/'");
+    EXPECT_EQ(ResourcesPath::guiPath(), "http://set/Android/gui/");
+
+    EXPECT_FALSE(PatchFiles::ParsingPatchList(R"(<list>
+        <Patch AndroidBundleAddress="http://first/" AnnouncementAddress="http://news/" Version="ignored"/>
+        <Patch AndroidBundleAddress="https://live/"/>
+        <PatchPreview VersionAndroid="2.0.0" AndroidBundleAddress="http://preview/"/>
+        <PatchOld VersionAndroid="1.10.0" AndroidBundleAddress="http://ignored/"/></list>)"));
+    EXPECT_EQ(ResourcesPath::PatchHost(), "https://live/");
+    EXPECT_EQ(ResourcesPath::PatchAnnounce(), "http://news/");
+    EXPECT_EQ(ResourcesPath::PatchData()->Version + ResourcesPath::PatchDataOld()->PatchHostAndroid, "");
+    EXPECT_TRUE(ResourcesPath::IsOldVersion());
+    SetVersion("2.0.0");
+    EXPECT_EQ(ResourcesPath::PatchHost(), "http://preview/");
+}
+
+TEST_F(Patching, OnlyWebAddressesAreTakenFromTheHostList) {
+    ASSERT_EQ(Outcome(PatchFiles::LoadPatchList), Done);
+
+    EXPECT_FALSE(PatchFiles::ParsingPatchList(R"(<Patch serverlistAddress="file:///etc/passwd"/>)"));
+    EXPECT_EQ(ResourcesPath::PatchServerList(), "");
+    ExpectError("serverlistAddress");
+}
+
+TEST_F(Patching, DamagedFilesAreRefusedOrReadButNeverThrow) {
+    std::mt19937 random(11);
+    for (const char* file : {"PatchHostList.xml", "AppVersionList.xml", "DefineVersion.xml", "Android/FileSize.txt"}) {
+        const std::string whole = *ReadFileText(host().folder() / file);
+        for (int round = 0; round < 100; ++round) {
+            std::string text = round % 4 ? whole : whole.substr(0, 1 + random() % whole.size());
+            for (int flips = 0; flips < 3; ++flips) text[random() % text.size()] = static_cast<char>(random());
+            EXPECT_NO_THROW((PatchFiles::ParsingPatchList(text), PatchFiles::ParsingZvkVersion(text),
+                             PatchFiles::ParsingVersionData(text), ResMgr::Instance().ParseBundleSizeFromString(text),
+                             ResMgr::Instance().ParseBundleHashFromString(text)));
+        }
+    }
+    TakeErrors();
+}
+
+TEST_F(Patching, OnlyWhatIsNeitherBuiltInNorCachedIsDownloaded) {
+    ResMgr& resources = ResMgr::Instance();
+    RecordEveryHash();
+    const std::string stored = resources.ConvertBundleHashToString();
+    FileSet changed = kSources;
+    changed["bundles/sound.bundle/a.txt"] = changed["bundles/fx/fx_b.txt"] = changed["bundles/fx/fx_c.txt"] = "new";
+    content->Publish(changed);
+    ReloadManifest();
+    ASSERT_TRUE(resources.ParseBundleHashFromString(stored));
+    ASSERT_TRUE(
+        resources.ParseBundleSizeFromString("fx/fx_b:2147483648,fx/fx_c:2147483648,sound:1535,icon:1536,design:x"));
+
+    BundleLedger::BundleSizes toDownload, toLoad;
+    resources.CheckAllNeedDownloadFiles(toDownload, toLoad);
+    EXPECT_THAT(toDownload, ElementsAre(Key("fx/fx_b"), Key("fx/fx_c"), Key("sound")));
+    EXPECT_EQ(resources.NeedDownloadCount(), 3);  // the effects, the scenes as ever, and the sounds
+    EXPECT_EQ(resources.FXBundleSize(), 4 << 20);
+    EXPECT_GT(resources.TotalNeedBundleSize(), 4 << 20);
+    EXPECT_EQ(resources.NeedLoadingCount(), 7);
+    EXPECT_EQ(resources.TotalLoadBundleSize(), 1.5f);
+    EXPECT_EQ(resources.GetBundleSizeinKB("sound"), 1);
+    EXPECT_THAT(resources.GetSceneFileList(), ElementsAre("scene/scene_mpc", "scene/scene_navi"));
+
+    EXPECT_FALSE(resources.ParseBundleHashFromString("design:" + content->BundleHash("design").ToString()));
+    EXPECT_THAT(resources.GetNeedUpdateFileList("design"), ElementsAre("design"));
+    EXPECT_THAT(resources.GetNeedUpdateFileList("icon"), ElementsAre());
+}
+
+TEST_F(Patching, TheVersionCheckTellsTheScriptsOnce) {
+    const auto check = &AssetBundleManager::CheckAppVersion;
+    ASSERT_EQ(Outcome(PatchFiles::LoadPatchList), Done);
+    EXPECT_EQ(Check(check), "2");
+    host().Put("AppVersionList.xml", R"(<v><ver/><ver version="1.2"/><ver version="1.10.1"/></v>)");
+    EXPECT_EQ(Check(check), "1");
+    host().Put("AppVersionList.xml", "<v><ver");
+    EXPECT_EQ(Check(check), "5");
+    host().SetFault("AppVersionList.xml", Fault::Stall);
+    LoseNetwork();
+    EXPECT_EQ(Check(check), "5");
+}
+
+TEST_F(Patching, TheReconnectCheckNoticesAnyChangedBundle) {
+    const auto check = &AssetBundleManager::InitCheckMainManifest;
+    RecordEveryHash();
+    EXPECT_EQ(Check(check), "4");
+    for (const char* file : {"bundles/sound.bundle/a.txt", "bundles/icon.bundle/a.txt", "bundles/avatar/new.txt"}) {
+        FileSet changed = kSources;
+        changed[file] = "changed";
+        content->Publish(changed);
+        EXPECT_EQ(Check(check), "3") << file;
+    }
+    EXPECT_FALSE(bundles().HaveBundleName("avatar/new"));
+
+    host().Put("Android/Android", "no bundle");
+    EXPECT_EQ(Check(check), "5");
+    TakeErrors();
+    host().SetFault("Android/Android", Fault::Stall);
+    LoseNetwork();
+    EXPECT_EQ(Check(check), "5");
+}
+
+TEST_F(Patching, AFailingScriptDoesNotBlockLaterChecks) {
+    Lua("ProcessBase = {SetConnectCheckState = function() error('oops') end}");
+    bundles().InitCheckMainManifest();
+
+    EXPECT_TRUE(RunUntil([] { return !bundles().IsChecking(); }));
+    ExpectError("oops");
+}
+
+TEST(FreeSpace, IsUnknownWithoutAPath) {
+    EXPECT_EQ(DiskSpace::GetFreeSpace(""), -1);
+    EXPECT_GT(DiskSpace::GetFreeSpace(std::filesystem::temp_directory_path()), 0);
+}
+
+}  // namespace
+}  // namespace kavrix::test
