@@ -1,7 +1,9 @@
 #include "engine/engine_types.h"
 
-#include "engine/device/preferences.h"
 #include "engine/assets/assets_types.h"
+#include "engine/canvas/canvas_types.h"
+#include "engine/canvas/font/font.h"
+#include "engine/device/preferences.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
 #include "engine/reflect/type.h"
@@ -26,6 +28,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Preferences>("Engine.Preferences");
     RegisterRenderTypes(types);
     AddRenderImporters();
+    RegisterCanvasTypes(types);
+    Font::RegisterImporters();
 }
 
 }  // namespace kavrix

@@ -79,6 +79,7 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend class CanvasRenderer;
     friend class CanvasSystem;
 
     Canvas* parentCanvas() const;

@@ -9,6 +9,7 @@
 
 namespace kavrix {
 
+class Graphic;
 class Material;
 class Mesh;
 class Texture;
@@ -58,12 +59,14 @@ protected:
 
 private:
     friend class CanvasBatch;
+    friend class Graphic;
 
     template <class T>
     void Set(T& field, const T& value) {
         if (Change(field, value)) ++_version;
     }
 
+    Handle<Graphic> _graphic;
     VertexHelper _mesh;
     std::shared_ptr<Material> _material;
     std::shared_ptr<Material> _popMaterial;

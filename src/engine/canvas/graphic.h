@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/canvas/ui_behaviour.h"
 
@@ -102,6 +103,7 @@ protected:
 private:
     void UpdateGeometry();
     void UpdateMaterial();
+    void AnnounceIfMask();
     Routine Fade(float duration, bool ignoreTimeScale);
 
     Color _color;

@@ -50,6 +50,9 @@ protected:
     void OnPopulateMesh(VertexHelper& mesh) override { PopulateMesh(mesh, nullptr); }
     // The second texture coordinates address `alphaSprite`, if there is one.
     void PopulateMesh(VertexHelper& mesh, const Sprite* alphaSprite);
+    // Null when both are missing or unloaded.
+    static std::shared_ptr<Sprite> FirstAlive(const std::shared_ptr<Sprite>& first,
+                                              const std::shared_ptr<Sprite>& second);
 
 private:
     void ChangeSprite(std::shared_ptr<Sprite>& field, std::shared_ptr<Sprite> sprite);

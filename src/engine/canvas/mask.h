@@ -8,6 +8,8 @@ namespace kavrix {
 
 class Mask : public UIBehaviour, public ICanvasRaycastFilter, public IMaterialModifier {
 public:
+    static constexpr int kDeepestNesting = 8;
+
     // How many working masks lie above the object.
     static int GetStencilDepth(const GameObject& object);
 

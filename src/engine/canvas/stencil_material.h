@@ -17,6 +17,9 @@ struct StencilState {
     int writeMask = 255;
     ColorWriteMask colorMask = ColorWriteMask::All;
 
+    // Draws only where all the masks of these bits have drawn.
+    static StencilState Inside(int bits) { return {bits, StencilOp::Keep, CompareFunction::Equal, bits, 0}; }
+
     // What writes the stencil must leave its transparent pixels out.
     bool useAlphaClip() const { return operation != StencilOp::Keep && writeMask > 0; }
     void ApplyTo(Material& material) const;

@@ -175,6 +175,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    OnSiblingIndexSet();
     if (const GameObject* parent = gameObject()._parent) {
         parent->Broadcast(GameObject::Reach::Self, Notice::ChildrenChanged);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "engine/base/math.h"
 #include "engine/canvas/font/font_face.h"
 #include "engine/canvas/font/glyph_atlas.h"
 #include "engine/reflect/asset.h"
@@ -39,7 +40,7 @@ public:
     Glyph RequestGlyph(const GlyphShape& shape);
     Rect UvOf(const Glyph& glyph) const;
     // Always the same texture, whatever becomes of the atlas.
-    const std::shared_ptr<Texture>& texture() const { return _texture; }
+    std::shared_ptr<Texture> texture() const;
 
     void AddUser(User& user) { _users.insert(&user); }
     void RemoveUser(User& user) { _users.erase(&user); }
@@ -47,11 +48,12 @@ public:
     static void Describe(Type<Font>& type);
 
 private:
+    class AtlasTexture;
+
     FontFace& FaceFor(char32_t code);
 
     std::shared_ptr<FontFace> _face;
-    std::shared_ptr<GlyphAtlas> _atlas;
-    std::shared_ptr<Texture> _texture;
+    std::shared_ptr<AtlasTexture> _texture;
     std::unordered_set<User*> _users;
 };
 

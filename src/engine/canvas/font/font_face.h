@@ -10,6 +10,9 @@
 
 namespace kavrix {
 
+// No character: a small, fully covered square, for underlines.
+constexpr char32_t kSolidGlyph = 0x110000;
+
 struct GlyphShape {
     char32_t code;
     int pixelSize;

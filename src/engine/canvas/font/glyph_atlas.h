@@ -30,7 +30,7 @@ public:
     };
 
     GlyphAtlas() : GlyphAtlas(Sides{}) {}
-    explicit GlyphAtlas(Sides sides) : _sides(sides) {}
+    explicit GlyphAtlas(Sides sides) : _sides(sides) { Resize(sides.first); }
 
     // Draws the glyph if it is new. One for which there is no room even after emptying has no picture.
     Glyph Request(FontFace& face, const GlyphShape& shape, int frame);

@@ -1,0 +1,197 @@
+#include "engine/canvas/canvas_batch.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_renderer.h"
+#include "engine/canvas/graphic.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace kavrix {
+
+namespace {
+
+// How many draws a mesh may pass on its way back to one that it can join.
+constexpr size_t kLookBack = 16;
+constexpr float kFlat = 0.01f;
+// What a mesh outside the canvas's plane counts as covering: it can appear anywhere.
+constexpr Rect kEverywhere{-1e30f, -1e30f, 2e30f, 2e30f};
+
+Color32 Tinted(Color32 color, const Color& tint) {
+    return tint == Color::white() ? color : ToColor32(ToColor(color) * tint);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vector2 min = Vector2::Min(a.min(), b.min());
+    const Vector2 max = Vector2::Max(a.max(), b.max());
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+// A scaled or turned mesh is left alone: it cannot be sharp, and would only move less smoothly.
+void SnapToPixels(Matrix4x4& matrix, Vector2 corner, float pixelsPerUnit) {
+    if (std::abs(matrix(0, 0) - 1) > 1e-3f || std::abs(matrix(1, 1) - 1) > 1e-3f) return;
+    for (const int axis : {0, 1}) {
+        // Rounds at a quarter: layouts often end on half pixels, where noise would decide.
+        const float pixel = std::floor((matrix(axis, 3) - corner[axis]) * pixelsPerUnit + 0.25f);
+        matrix(axis, 3) = corner[axis] + pixel / pixelsPerUnit;
+    }
+}
+
+}  // namespace
+
+int CanvasBatch::DepthOf(const CanvasRenderer& renderer) {
+    UpdateOrder();
+    const auto depth = static_cast<size_t>(renderer._depth);
+    return depth < _entries.size() && _entries[depth].renderer == &renderer ? renderer._depth : -1;
+}
+
+std::vector<Graphic*> CanvasBatch::GraphicsOf(const Canvas& canvas) {
+    UpdateOrder();
+    std::vector<Graphic*> graphics;
+    for (const Entry& entry : _entries) {
+        const CanvasRenderer* renderer = entry.renderer.get();
+        if (entry.pop || entry.canvas != &canvas || !renderer || renderer->cull()) continue;
+        if (Graphic* graphic = renderer->_graphic.get(); graphic && graphic->IsActive()) graphics.push_back(graphic);
+    }
+    return graphics;
+}
+
+void CanvasBatch::UpdateOrder() {
+    if (!std::exchange(_orderStale, false)) return;
+    _geometryStale = true;
+    _entries.clear();
+    _groups.clear();
+    Collect(_owner.gameObject(), &_owner, CollectGroupsAbove(_owner.gameObject().parent()));
+}
+
+int CanvasBatch::CollectGroupsAbove(const GameObject* object) {
+    if (!object) return kNoGroup;
+    const int parent = CollectGroupsAbove(object->parent());
+    auto* group = object->FindComponent<CanvasGroup>();
+    if (!group || !group->IsActive()) return parent;
+    _groups.push_back({group, parent});
+    return static_cast<int>(_groups.size()) - 1;
+}
+
+void CanvasBatch::Collect(const GameObject& object, const Canvas* canvas, int group) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* nested = object.FindComponent<Canvas>(); nested && nested != &_owner) {
+        if (!nested->IsActive() || nested->overrideSorting()) return;
+        canvas = nested;
+    }
+    if (auto* own = object.FindComponent<CanvasGroup>(); own && own->IsActive()) {
+        _groups.push_back({own, group});
+        group = static_cast<int>(_groups.size()) - 1;
+    }
+    auto* renderer = object.FindComponent<CanvasRenderer>();
+    const bool draws = renderer && renderer->IsActive();
+    if (draws) {
+        renderer->_depth = static_cast<int>(_entries.size());
+        _entries.push_back({renderer, canvas, group, false});
+    }
+    for (const auto& child : object.children()) Collect(*child, canvas, group);
+    if (draws && renderer->GetPopMaterial()) _entries.push_back({renderer, canvas, group, true});
+}
+
+void CanvasBatch::Update(const Canvas& root) {
+    UpdateOrder();
+    const bool changed = PollChanges();
+    if (std::exchange(_geometryStale, false) || changed) Rebuild(root);
+}
+
+bool CanvasBatch::PollChanges() {
+    bool changed = false;
+    for (Group& each : _groups) {
+        const CanvasGroup* group = each.group.get();
+        if (!group) continue;
+        const bool inherits = each.parent != kNoGroup && !group->ignoreParentGroups();
+        changed |= Change(each.alpha, group->alpha() * (inherits ? _groups[each.parent].alpha : 1));
+    }
+    for (Entry& entry : _entries) {
+        const CanvasRenderer* renderer = entry.renderer.get();
+        if (!renderer) continue;
+        changed |= Change(entry.version, renderer->_version);
+        changed |= Change(entry.worldVersion, renderer->transform().worldVersion());
+    }
+    return changed;
+}
+
+void CanvasBatch::Rebuild(const Canvas& root) {
+    _toWorld = root.transform().localToWorldMatrix();
+    const RootSpace space{_toWorld.inverse(), root.rectTransform().rect().min(),
+                          root.renderMode() == RenderMode::WorldSpace ? 0 : root.scaleFactor()};
+    _geometry.Clear();
+    _pieces.clear();
+    _calls.clear();
+    for (const Entry& entry : _entries) Append(entry, space);
+    WriteIndices();
+}
+
+void CanvasBatch::Append(const Entry& entry, const RootSpace& space) {
+    const CanvasRenderer* renderer = entry.renderer.get();
+    if (!renderer || renderer->cull() || renderer->mesh().indices().empty()) return;
+    Color tint = renderer->GetColor();
+    if (entry.group != kNoGroup) tint.a *= _groups[entry.group].alpha;
+    if (!(tint.a > 0)) return;
+
+    Matrix4x4 matrix = space.fromWorld * renderer->transform().localToWorldMatrix();
+    if (renderer->_snapsToPixels && space.pixelsPerUnit > 0) SnapToPixels(matrix, space.corner, space.pixelsPerUnit);
+
+    std::vector<FlatVertex>& vertices = _geometry.EditVertices();
+    const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+    Vector3 min = Vector3::one() * Mathf::Infinity;
+    Vector3 max = -min;
+    for (const UIVertex& vertex : renderer->mesh().vertices()) {
+        const Vector3 position = matrix.MultiplyPoint3x4(vertex.position);
+        min = Vector3::Min(min, position);
+        max = Vector3::Max(max, position);
+        vertices.push_back({position, Tinted(vertex.color, tint), vertex.uv0, vertex.uv1});
+    }
+
+    const bool flat = min.z > -kFlat && max.z < kFlat && IsFinite(max - min);
+    const auto& material = entry.pop ? renderer->GetPopMaterial() : renderer->GetMaterial();
+    const size_t call = ChooseCall(material ? material : Canvas::GetDefaultCanvasMaterial(), renderer->texture(),
+                                   flat ? Rect::MinMaxRect(min.x, min.y, max.x, max.y) : kEverywhere);
+    _calls[call].range.count += renderer->mesh().indices().size();
+    _pieces.push_back({renderer, firstVertex, call});
+}
+
+// A mesh may join an earlier draw of its look when it overlaps nothing that is drawn in between.
+size_t CanvasBatch::ChooseCall(const std::shared_ptr<Material>& material, const std::shared_ptr<Texture>& texture,
+                               Rect covered) {
+    for (size_t back = 1; back <= std::min(_calls.size(), kLookBack); ++back) {
+        Call& call = _calls[_calls.size() - back];
+        if (call.material == material && call.texture == texture) {
+            call.covered = Union(call.covered, covered);
+            return _calls.size() - back;
+        }
+        if (call.covered.Overlaps(covered)) break;
+    }
+    _calls.push_back({material, texture, covered});
+    return _calls.size() - 1;
+}
+
+void CanvasBatch::WriteIndices() {
+    size_t total = 0;
+    for (Call& call : _calls) {
+        call.range.first = total;
+        total += std::exchange(call.range.count, 0);
+    }
+    std::vector<std::uint32_t>& indices = _geometry.EditIndices();
+    indices.resize(total);
+    for (const Piece& piece : _pieces) {
+        IndexRange& range = _calls[piece.call].range;
+        for (const std::uint32_t index : piece.renderer->mesh().indices()) {
+            indices[range.first + range.count++] = piece.firstVertex + index;
+        }
+    }
+}
+
+void CanvasBatch::Draw() const {
+    for (const Call& call : _calls) {
+        Graphics::Draw(_geometry, call.range, *call.material, {.model = _toWorld, .mainTexture = call.texture.get()});
+    }
+}
+
+}  // namespace kavrix
