@@ -1,6 +1,7 @@
 #include "net/net_receiver_lua.h"
 
 #include "app/lua/util.h"
+#include "app/process/proc_manager.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -53,7 +54,7 @@ void NetReceiverLua::OnNetCallbackFunc(std::uint32_t recvType, FlashResponseBase
 }
 
 void NetReceiverLua::AutoConnectFail() {
-    if (const auto returnToLaunch = PerRun<NetHooks>().returnToLaunch) returnToLaunch();
+    if (const auto manager = GameProcMgr::Instance()) manager->SwitchProc(EProcID::ProcessLunchGame, false);
 }
 
 bool NetReceiverLua::IsLoginMap() { return Util::IsYes(CallModule("IsLoginMap", _LuaClassObj)); }

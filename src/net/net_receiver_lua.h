@@ -6,12 +6,6 @@
 
 namespace kavrix {
 
-// Per run; the shell fills it.
-struct NetHooks {
-    // Asks the process manager for a switch to the launch process, not immediately.
-    std::function<void()> returnToLaunch;
-};
-
 class NetReceiverLua : public NetReceiverBase {
 public:
     NetReceiverLua() { NetReceiverLua::OnInit(); }

@@ -126,7 +126,8 @@ bool NetSocket::Run() {
 
 bool NetSocket::IsConnected() {
     if (!_socketImp || !_socketImp->IsConnected()) return false;
-    if (!_socketImp->IsNoAvailableDataToRead()) return true;
+    // A handler may ask while the peer's last packets are still queued, and closing would drop them.
+    if (!_readPacket.IsEmpty() || !_socketImp->IsNoAvailableDataToRead()) return true;
     EngineLog::Info("Poll failed");
     Disconnect(DisconnectReason::PeerClosed);
     return false;

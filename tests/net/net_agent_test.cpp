@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/process/proc_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/service.h"
 #include "game_server/game_server.h"
@@ -123,6 +124,7 @@ TEST_F(Agent, AnyHandlerMayDisconnectOrFail) {
     } cases[] = {
         {"success = leave", good, "success, close true"},
         {"data = leave, close = leave", good, "success, data 42, close true"},
+        {"success = function() agent:IsConnected() end", good, "success, data 42, data 42, close false"},
         {"error = leave", bad, damaged + ", close true, " + unreadable},
         {"close = leave", bad, damaged + ", " + unreadable + ", close false"},
         {"success = fail, data = fail, close = fail", good, "success, data 42, data 42, close false"},
@@ -173,6 +175,15 @@ TEST_F(Agent, GivesUpAfterTwentyOneAttempts) {
     EXPECT_EQ(Lua("return #events").ToInt(), 21);
     EXPECT_EQ(Lua("return gaveUp").ToInt(), 1);
     ExpectError("refused");
+}
+
+TEST_F(Agent, TheScriptsGiveUpCallbackAsksForTheLaunchProcess) {
+    Lua("NetReceiverLua.Instance:AutoConnectFail()");  // harmless without a process manager
+    GameProcMgr::CreateInstance();
+    Lua("NetReceiverLua.Instance:AutoConnectFail()");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the switch waits for the manager's next update";
+    GameProcMgr::Instance()->Update(kFrame);
+    EXPECT_THAT(TakeErrors(), Contains("Proc Not registed: ProcessLunchGame"));
 }
 
 TEST_F(Agent, ThePlainReceiverSwitchesReconnectionOnAndTheSenderOutlivesTheAgent) {

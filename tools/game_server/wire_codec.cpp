@@ -18,9 +18,11 @@ std::uint8_t Low(std::size_t value) { return static_cast<std::uint8_t>(value); }
 Bytes Frame(const Bytes& body, bool enciphered) {
     const std::size_t length = body.size();
     if (length == 0 || length > kLargestBody) throw std::length_error("a body must have 1 to 65532 bytes");
-    Bytes packet = {Low(length ^ kLengthMask), Low((length ^ kLengthMask) >> 8), Low(length ^ body[0]),
-                    Low(length ^ (enciphered ? 1 : 0))};
-    packet.resize(kHeaderSize + length);
+    Bytes packet(kHeaderSize + length);
+    packet[0] = Low(length ^ kLengthMask);
+    packet[1] = Low((length ^ kLengthMask) >> 8);
+    packet[2] = Low(length ^ body[0]);
+    packet[3] = Low(length ^ (enciphered ? 1 : 0));
     std::ranges::copy(body, packet.begin() + kHeaderSize);
     return packet;
 }

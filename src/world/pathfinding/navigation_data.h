@@ -20,7 +20,7 @@ struct NavigationPointData : Object {
 struct NavigationAssetData : DataAsset {
     static void Describe(Type<NavigationAssetData>& type);
 
-    std::vector<std::shared_ptr<NavigationPointData>> datas;
+    std::shared_ptr<std::vector<std::shared_ptr<NavigationPointData>>> datas;  // null: no graph
 };
 
 }  // namespace kavrix

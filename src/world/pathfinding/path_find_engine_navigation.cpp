@@ -20,9 +20,9 @@ void RouteFinder::LoadAsset(const std::string& assetName) {
     _datas.reset();
     const auto& getNaviData = PerRun<NavigationHooks>().getNaviData;
     const std::shared_ptr<NavigationAssetData> asset = getNaviData ? getNaviData(assetName) : nullptr;
-    if (!asset) return;
+    if (!asset || !asset->datas) return;
     _datas.emplace();
-    for (const auto& point : asset->datas) {
+    for (const auto& point : *asset->datas) {
         if (point) (*_datas)[point->ID] = point;
     }
 }
