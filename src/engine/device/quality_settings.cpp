@@ -1,5 +1,7 @@
 #include "engine/device/quality_settings.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 
 namespace kavrix {

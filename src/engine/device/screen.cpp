@@ -1,5 +1,8 @@
 #include "engine/device/screen.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/reflect/type.h"
 #include "engine/render/bitmap.h"
 

@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/base/format.h"
 #include "engine/base/frame_hook.h"
 #include "engine/device/clipboard.h"

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/numbers.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"

@@ -3,8 +3,11 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"

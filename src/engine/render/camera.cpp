@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/device/screen.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera_renderer.h"

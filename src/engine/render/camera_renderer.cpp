@@ -1,5 +1,9 @@
 #include "engine/render/camera_renderer.h"
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/base/engine_log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/render/lighting.h"

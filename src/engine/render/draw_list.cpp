@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/base/engine_log.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"

@@ -1,5 +1,8 @@
 #include "engine/render/dynamic_geometry.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace kavrix {
 namespace {
 

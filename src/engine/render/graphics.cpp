@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
 #include "engine/device/screen.h"

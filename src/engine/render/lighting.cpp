@@ -1,5 +1,7 @@
 #include "engine/render/lighting.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

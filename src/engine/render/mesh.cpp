@@ -1,5 +1,9 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
 #include "engine/render/living.h"

@@ -1,5 +1,8 @@
 #include "engine/render/primitives.h"
 
+#include <map>
+#include <stdexcept>
+
 #include "engine/render/living.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"

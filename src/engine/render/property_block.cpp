@@ -1,5 +1,7 @@
 #include "engine/render/property_block.h"
 
+#include <algorithm>
+
 namespace kavrix {
 
 void PropertyBlock::Set(PropertyId id, Content content) {

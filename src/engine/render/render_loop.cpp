@@ -1,5 +1,7 @@
 #include "engine/render/render_loop.h"
 
+#include <utility>
+
 #include "engine/base/engine_log.h"
 #include "engine/base/files.h"
 #include "engine/base/frame_hook.h"

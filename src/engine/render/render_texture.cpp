@@ -1,5 +1,7 @@
 #include "engine/render/render_texture.h"
 
+#include <algorithm>
+
 #include "engine/base/frame_hook.h"
 #include "engine/reflect/type.h"
 #include "engine/render/graphics.h"

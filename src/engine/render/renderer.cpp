@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/engine_log.h"
 #include "engine/reflect/type.h"
 #include "engine/render/lighting.h"

@@ -1,5 +1,8 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/assets/resources.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"

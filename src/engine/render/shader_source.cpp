@@ -1,5 +1,8 @@
 #include "engine/render/shader_source.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <stdexcept>
+
 #include "engine/reflect/type.h"
 #include "engine/render/texture.h"
 

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "engine/base/numbers.h"
 #include "engine/reflect/type.h"

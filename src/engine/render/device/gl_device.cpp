@@ -3,6 +3,10 @@
 #include <epoxy/gl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/render/device/gl_resources.h"
 
 namespace kavrix {

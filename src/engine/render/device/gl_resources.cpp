@@ -2,8 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/scope_exit.h"
 

@@ -2,8 +2,10 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"

@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/render/import/gltf_file.h"

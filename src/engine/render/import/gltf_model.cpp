@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/assets/text_asset.h"
 #include "engine/base/numbers.h"
 #include "engine/render/import/gltf_mesh.h"

@@ -1,5 +1,8 @@
 #include "engine/render/import/render_importers.h"
 
+#include <map>
+#include <optional>
+
 #include "engine/assets/asset_importers.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
