@@ -1,0 +1,193 @@
+#include "engine/base/scope_exit.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace kavrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Notes each hook as "name.Hook", then does what the test has set for it.
+struct Journal {
+    std::vector<std::string> calls;
+    std::map<std::string, std::function<void()>> actions;
+};
+
+class Witness : public Behaviour {
+public:
+    static void Describe(Type<Witness>& type) { type.Extends<Behaviour>(); }
+
+private:
+    void Note(const char* hook) {
+        Journal& journal = PerRun<Journal>();
+        journal.calls.push_back(name() + "." + hook);
+        if (const auto action = journal.actions.extract(journal.calls.back())) action.mapped()();
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class Lifecycle : public EngineTest {
+protected:
+    Lifecycle() { TypeRegistry::Instance().Add<Witness>("Witness"); }
+
+    static Witness& Make(const std::string& name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent).AddComponent<Witness>();
+    }
+    static std::vector<std::string> Calls() { return std::exchange(PerRun<Journal>().calls, {}); }
+    static void On(const std::string& call, std::function<void()> action) { PerRun<Journal>().actions[call] = action; }
+};
+
+TEST_F(Lifecycle, HooksRunInOrderAndStartOnlyOnce) {
+    Witness& a = Make("a");
+    EXPECT_THAT(Calls(), ElementsAre("a.Awake", "a.OnEnable"));
+    RunFrames();
+    EXPECT_THAT(Calls(), ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+    a.SetEnabled(false);
+    RunFrames();
+    a.SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(Calls(), ElementsAre("a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, AnObjectThatWasNeverActiveHearsNothing) {
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    Make("a", &parent.transform());
+    RunFrames();
+    DestroyImmediate(parent);
+    EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheFramesEndAndHandlesThenThrow) {
+    const Handle<Witness> a = Make("a");
+    const Handle<Witness> child = Make("child", &a->transform());
+    On("a.Update", [&] { Destroy(a->gameObject()); });
+    On("child.OnDestroy", [&] { EXPECT_TRUE(a) << "what ends together can still be used"; });
+    RunFrames();
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({"a.LateUpdate", "a.OnDisable", "a.OnDestroy", "child.OnDestroy"}));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(a->name(), NullReferenceError);
+
+    const Handle<Witness> successor = Make("successor");
+    EXPECT_FALSE(a) << "a new object must not answer to an old handle";
+    Destroy(successor, 1);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(successor);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(successor);
+}
+
+TEST_F(Lifecycle, AnyHookMayDestroyItsOwnTree) {
+    for (const std::string hook : {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}) {
+        SCOPED_TRACE(hook);
+        const Handle<GameObject> parent = Make("parent").gameObject();
+        On("child." + hook, [&] { DestroyImmediate(parent); });
+        const Handle<Witness> child = Make("child", &parent->transform());
+        RunFrames();
+        if (child) DestroyImmediate(child->gameObject());
+        EXPECT_FALSE(parent);
+        const auto calls = Calls();
+        EXPECT_EQ(std::ranges::count(calls, "child.OnDestroy"), 1);
+        EXPECT_EQ(std::ranges::count(calls, "child.OnEnable"), std::ranges::count(calls, "child.OnDisable"));
+        EXPECT_FALSE(GameObject::Find("child"));
+    }
+}
+
+TEST_F(Lifecycle, AnExceptionEndsOnlyItsOwnHook) {
+    Make("a");
+    Make("b");
+    On("a.Update", [] { Handle<GameObject>()->SetActive(true); });
+    RunFrames();
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({"b.Update", "a.LateUpdate"}));
+    ExpectError("a null reference was used");
+}
+
+TEST_F(Lifecycle, UnloadingASceneSparesWhatIsPersistent) {
+    const Handle<Witness> kept = Make("kept"), lost = Make("lost");
+    DontDestroyOnLoad(kept->gameObject());
+    On("lost.OnDestroy", [] { GameObject::Create("epitaph"); });
+    Scene::Active().Unload();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(GameObject::Find("epitaph"));
+}
+
+TEST_F(Lifecycle, FindsFollowRenamesActivityAndPaths) {
+    GameObject& root =
+        Spawn(R"({"name": "root", "children": [{"name": "x", "active": false}, {"name": "y", "tag": "T"}]})");
+    GameObject& twin = GameObject::Create("y");
+    EXPECT_FALSE(GameObject::Find("x"));
+    EXPECT_EQ(GameObject::Find("y"), GameObject::FindWithTag("T"));
+    EXPECT_EQ(GameObject::Find("/y").get(), &twin);
+    root.SetName("trunk");
+    EXPECT_FALSE(GameObject::Find("root/y"));
+    EXPECT_TRUE(GameObject::Find("/trunk/y"));
+    EXPECT_TRUE(root.transform().Find("x"));
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+    Transform& parent = Spawn(R"({"transform": {"localPosition": [1, 0, 0], "localEulerAngles": [0, 90, 0],
+                                                "localScale": [2, 2, 2]}})")
+                            .transform();
+    Transform& child = Spawn(R"({"transform": {"localPosition": [5, 0, 0]}})").transform();
+    child.SetParent(parent);
+    EXPECT_LT(Vector3::Distance(child.localPosition(), {0, 0, 2}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(child.lossyScale(), Vector3::one()), 1e-5f);
+    parent.Translate({0, 3, 0});
+    EXPECT_LT(Vector3::Distance(child.position(), {5, 3, 0}), 1e-5f);
+    EXPECT_THROW(parent.SetParent(child), std::invalid_argument);
+}
+
+Routine Failing() {
+    co_await NextFrame();
+    throw std::runtime_error("inner");
+}
+
+Routine Story(std::vector<std::string>* steps) {
+    const ScopeExit released([steps] { steps->push_back("released"); });
+    steps->push_back("began");
+    try {
+        co_await Failing();
+    } catch (const std::exception& error) {
+        steps->push_back(error.what());
+    }
+    co_await WaitForSeconds(0.5f);
+    steps->push_back("waited");
+    while (true) co_await WaitForEndOfFrame();
+}
+
+TEST_F(Lifecycle, RoutinesRunAtOnceNestAndEndWithTheirObject) {
+    std::vector<std::string> steps;
+    Witness& host = Make("host");
+    const RoutineHandle routine = host.StartCoroutine(Story(&steps));
+    EXPECT_THAT(steps, ElementsAre("began"));
+    host.SetEnabled(false);
+    RunFrames(30);
+    EXPECT_THAT(steps, ElementsAre("began", "inner"));
+    RunFrames();
+    host.gameObject().SetActive(false);
+    EXPECT_THAT(steps, ElementsAre("began", "inner", "waited", "released"));
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(Lifecycle, ARepeatingActionKeepsItsRateAndMayDestroyItsHost) {
+    int ticks = 0;
+    Witness& host = Make("host");
+    host.InvokeRepeating([&] { ++ticks == 20 ? DestroyImmediate(host) : void(); }, 0.105f, 0.105f);
+    RunSeconds(2);
+    EXPECT_EQ(ticks, 19);
+    RunSeconds(1);
+    EXPECT_EQ(ticks, 20);
+}
+
+}  // namespace
+}  // namespace kavrix::test
