@@ -9,6 +9,7 @@
 #include "core/core_types.h"
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
+#include "platform/platform_types.h"
 #include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
@@ -23,6 +24,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterResourcesTypes(types);
     RegisterDesignTypes(types);
     RegisterNetTypes(types);
+    RegisterPlatformTypes(types);
     RegisterPathfindingTypes(types);
 }
 

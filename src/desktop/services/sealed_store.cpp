@@ -20,13 +20,14 @@ SealedStore::SealedStore(std::string fileName) : _name(std::move(fileName)) {
 }
 
 void SealedStore::Load() {
-    const auto text = ReadFileText(_file);
-    if (!text) return;
+    std::error_code ignored;
+    if (!is_regular_file(_file, ignored)) return;
     try {
-        for (const auto& [key, sealed] : JsonData::Parse(*text).Members()) _sealed[key] = sealed.AsText();
+        for (const auto& [key, sealed] : JsonData::Parse(ReadFileText(_file).value_or("")).Members()) {
+_sealed[key] = sealed.AsText();
+}
     } catch (const std::exception& error) {
         EngineLog::Error(Format("{0} is damaged and is set aside: {1}", _name, error.what()));
-        std::error_code ignored;
         std::filesystem::rename(_file, _file.string() + ".damaged", ignored);
     }
 }
