@@ -1,8 +1,14 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/curve_types.h"
+#include "engine/animation/tween_types.h"
 #include "engine/assets/assets_types.h"
 #include "engine/canvas/canvas_types.h"
+#include "engine/canvas/controls/control_types.h"
+#include "engine/canvas/events/event_types.h"
 #include "engine/canvas/font/font.h"
+#include "engine/canvas/layout/layout_types.h"
+#include "engine/device/input_types.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
@@ -30,6 +36,12 @@ void RegisterEngineTypes(TypeRegistry& types) {
     AddRenderImporters();
     RegisterCanvasTypes(types);
     Font::RegisterImporters();
+    RegisterInputTypes(types);
+    RegisterEventTypes(types);
+    RegisterControlTypes(types);
+    RegisterLayoutTypes(types);
+    RegisterCurveTypes(types);
+    RegisterTweenTypes(types);
 }
 
 }  // namespace kavrix
