@@ -119,6 +119,17 @@ TEST_F(DropdownTest, ATapOnARowChoosesItThoughSomethingLaterCoversIt) {
     EXPECT_FALSE(object.transform().Find("Dropdown List"));
 }
 
+TEST_F(DropdownTest, ScriptsFillItAndHearTheChoice) {
+    object.SetName("quality");
+    Lua(R"(local dropdown = Engine.GameObject.Find("quality"):GetComponent(Engine.Dropdown)
+           dropdown:ClearOptions()
+           dropdown:AddOptions({"one", "two"})
+           dropdown.options:Add(Engine.Dropdown.OptionData.New("three"))
+           dropdown.onValueChanged:AddListener(function(index) chosen = dropdown.options[index].text end)
+           dropdown.value = 99)");
+    EXPECT_EQ(Lua("return chosen").text(), "three");
+}
+
 TEST_F(DropdownTest, OpensUpwardAtTheBottomAndClosesWithoutAChoice) {
     Part(object).SetAnchoredPosition({0, -320});
     user.Tap(dropdown);

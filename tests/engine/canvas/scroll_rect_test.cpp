@@ -1,7 +1,9 @@
 #include "engine/canvas/controls/scroll_rect.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/device/input.h"
+#include "engine/render/camera.h"
 #include "interaction_test.h"
 
 namespace kavrix::test {
@@ -28,6 +30,16 @@ TEST_F(ScrollRectTest, FollowsADragOnItsAxisAndStaysWhereItRested) {
     // The first tenth of the way began the drag.
     EXPECT_NEAR(Scrolled(), 180, 0.1f);
     EXPECT_EQ(list.content->anchoredPosition().x, 0);
+}
+
+TEST_F(ScrollRectTest, OnAScaledCameraCanvasADragCountsInUnitsOfTheCanvas) {
+    Canvas& root = Part<Canvas>(*canvas);
+    root.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    root.SetWorldCamera(GameObject::Create().AddComponent<Camera>());
+    root.SetScaleFactor(2);
+    RunFrames();
+    user.Drag(Up(-300), Up(-100), 10);
+    EXPECT_NEAR(Scrolled(), 90, 0.1f);
 }
 
 TEST_F(ScrollRectTest, ASwipeCoastsUntilItIsCaught) {
@@ -65,7 +77,9 @@ TEST_F(ScrollRectTest, TheBarAndTheWheelMoveItAndOnlyChangesAreReported) {
     bar.SetValue(0.5f);
     RunFrames(3);
     Part(object).SetAnchoredPosition({0.37f, 0.41f});
+    object.transform().SetLocalScale({});
     RunFrames();
+    object.transform().SetLocalScale(Vector3::one());
     list.scrollSensitivity = 400;
     InputFeed::MouseMove(Up(100));
     InputFeed::Wheel({0, -1});

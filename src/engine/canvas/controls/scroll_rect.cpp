@@ -18,6 +18,15 @@ float Stretch(float pull, float viewSize) {
     return viewSize > 0 ? pull * viewSize / (std::abs(pull) + 2 * viewSize) : 0;
 }
 
+// Not through world space where that can be helped: a window that opens from a scale of zero has no way back from
+// there.
+Matrix4x4 ToSpaceOf(const Transform& outer, const Transform& inner) {
+    if (&inner == &outer) return {};
+    if (!inner.IsChildOf(outer)) return outer.worldToLocalMatrix() * inner.localToWorldMatrix();
+    return ToSpaceOf(outer, *inner.parent()) *
+           Matrix4x4::TRS(inner.localPosition(), inner.localRotation(), inner.localScale());
+}
+
 }  // namespace
 
 RectTransform& ScrollRect::view() const { return viewport ? *viewport : rectTransform(); }
@@ -25,7 +34,7 @@ RectTransform& ScrollRect::view() const { return viewport ? *viewport : rectTran
 ScrollRect::Extents ScrollRect::Measure() const {
     const Rect viewRect = view().rect();
     const Rect own = content->rect();
-    const Matrix4x4 toView = view().worldToLocalMatrix() * content->localToWorldMatrix();
+    const Matrix4x4 toView = ToSpaceOf(view(), *content);
     const Bounds box = toView.MultiplyBounds(Bounds::FromMinMax(ToVector3(own.min()), ToVector3(own.max())));
 
     const Vector2 size = Vector2::Max(box.size().xy(), viewRect.size());
@@ -171,16 +180,10 @@ void ScrollRect::LateUpdate() {
     }
 
     const Extents extents = Measure();
-    if (_reported && _reported->Matches(extents)) return;
+    if (_reported == extents) return;
     _reported = extents;
     for (const int axis : {0, 1}) UpdateBar(axis, extents);
     if (alive()) onValueChanged.Invoke(normalizedPosition());
-}
-
-// Measuring goes through world space, so moving the whole view changes the figures by their rounding.
-bool ScrollRect::Extents::Matches(const Extents& other) const {
-    const auto near = [](Vector2 a, Vector2 b) { return Vector2::Distance(a, b) < kTolerance; };
-    return view == other.view && near(content.min(), other.content.min()) && near(content.max(), other.content.max());
 }
 
 void ScrollRect::OnDisable() {

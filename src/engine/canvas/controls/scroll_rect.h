@@ -71,7 +71,7 @@ private:
         Rect content;
 
         float hidden(int axis) const { return content.size()[axis] - view.size()[axis]; }
-        bool Matches(const Extents& other) const;
+        bool operator==(const Extents&) const = default;
     };
     struct BarLink {
         Handle<Scrollbar> bar;
