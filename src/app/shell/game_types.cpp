@@ -10,6 +10,7 @@
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
 #include "platform/platform_types.h"
+#include "ui/image/ui_image_types.h"
 #include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNetTypes(types);
     RegisterPlatformTypes(types);
     RegisterPathfindingTypes(types);
+    RegisterUiImageTypes(types);
 }
 
 }  // namespace kavrix

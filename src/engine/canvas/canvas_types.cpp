@@ -88,6 +88,7 @@ void RegisterCanvasTypes(TypeRegistry& types) {
         .Add<Outline>("Engine.Outline")
         .Add<Font>("Engine.Font")
         .Add<Text>("Engine.Text")
+        .Add<HyperText>("Engine.HyperText")
         .Add<TypewriterEffect>("Engine.TypewriterEffect");
     RegisterLayoutEnums(types);
     RegisterGraphicEnums(types);

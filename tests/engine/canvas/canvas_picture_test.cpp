@@ -117,12 +117,14 @@ TEST_F(CanvasPictureTest, ChineseTextWithMarkupAndEffects) {
     Text& title = PutText(canvas, {420, 190, 210, 100}, "勝利", 64);
     title.SetAlignment(TextAnchor::MiddleCenter);
     title.gameObject().AddComponent<Outline>().SetEffectColor(kBlue);
+    PutText<HyperText>(canvas, {10, 140, 600, 30}, R"(你獲得了<a name="7">[屠龍寶劍]</a>。)").SetLinkColor(kGreen);
     PutText(canvas, {10, 10, 620, 120}, "The quick brown fox jumps over the lazy dog. 0123456789 鬱龜靈鑰匙", 14);
 
     const Picture picture = Shoot("text");
     EXPECT_GT(picture.Count(IsColor(kRed, 40), PixelRect{250, 260, 100, 30}), 150);
     EXPECT_GT(picture.Count(IsColor(kBlue, 40), PixelRect{455, 200, 140, 80}), 500);
     EXPECT_GT(picture.Count(IsColor(Color::white()), PixelRect{455, 200, 140, 80}), 1500);
+    EXPECT_GT(picture.Count(IsColor(kGreen), PixelRect{90, 140, 100, 30}), 90);
     EXPECT_EQ(picture.Count(Not(IsColor(kBlack)), PixelRect{411, 190, 40, 110}), 0);
 }
 

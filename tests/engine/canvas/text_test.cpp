@@ -117,6 +117,18 @@ TEST_F(TextTest, FontsLoadAsResourcesAndABadFileIsRefused) {
     ExpectError("not a TrueType or OpenType font");
 }
 
+TEST_F(TextTest, AClickOnALinkReportsItsName) {
+    auto& label = PutText<HyperText>(canvas, {0, 0, 200, 30}, R"(得到<a name="item:7">寶劍</a>了)");
+    std::vector<std::string> clicked;
+    label.onClick.AddListener([&](std::string name) { clicked.push_back(name); });
+    for (const float x : {10, 50, 79, 90}) {
+        PointerEventData event;
+        event.position = {x, 20};
+        label.OnPointerClick(event);
+    }
+    EXPECT_THAT(clicked, ElementsAre("item:7", "item:7"));
+}
+
 TEST_F(TextTest, TheTypewriterCountsCharactersNotTagsAndStartsOverForANewText) {
     Text& label = PutText(canvas, {0, 0, 400, 30}, "<color=red>一二三四五</color>六七八九十");
     auto& typewriter = label.gameObject().AddComponent<TypewriterEffect>();
