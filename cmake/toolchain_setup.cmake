@@ -21,6 +21,8 @@ endif()
 # -Wrestrict: GCC 12 reports every optimised `"text" + std::string` as an overlapping copy.
 # -Wmissing-field-initializers: designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers -pthread -fpch-preprocess)
+# The same fault of its optimiser under other names; the sanitizers check these bounds for real.
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 
 option(KAVRIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
