@@ -1,0 +1,39 @@
+// Draws a mesh whose vertices follow bones. Bone i goes with the mesh's bind pose i; the vertices of a bone that is
+// missing stay as the mesh has them, and surplus bones are ignored. Only what a camera sees is skinned.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/renderer.h"
+
+namespace kavrix {
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+    const std::vector<Handle<Transform>>& bones() const { return _bones; }
+    void SetBones(std::vector<Handle<Transform>> bones) { _bones = std::move(bones); }
+
+    // In the object's space. Without it the bounds are a generous box that travels with the first bone.
+    std::optional<Bounds> localBounds;
+    Bounds bounds() const override;
+
+    // Fills `mesh` with the present pose, in the object's space.
+    void BakeMesh(Mesh& mesh);
+
+    void Draw(const Camera& camera, int part) override;
+    static void Describe(Type<SkinnedMeshRenderer>& type);
+
+private:
+    void Submit(DrawList& list, const Bounds& worldBounds) override;
+    void UpdateSkinMatrices(const Mesh& mesh);
+
+    std::shared_ptr<Mesh> _mesh;
+    std::vector<Handle<Transform>> _bones;
+    std::vector<Matrix4x4> _skinMatrices;
+    bool _skinned = false;  // for the camera that is drawing
+    std::int64_t _submittedFrame = -2;
+};
+
+}  // namespace kavrix
