@@ -2,39 +2,154 @@
 
 #include <memory>
 
+#include "game_server/sample_accounts.h"
 #include "net/protocol.h"
 
 namespace kavrix::server {
 
 namespace {
 
+constexpr std::uint32_t kProtocolVersion = 1;
+constexpr std::size_t kLongestChatLine = 60;
+
+// Rows of sample/design/UiStringDataPacket.xml: the server sends numbers, and the client has the words.
+enum Note : std::uint16_t {
+    kNoNote = 0,
+    kWrongVersion = 101,
+    kBadCredentials = 102,
+    kAccountInUse = 103,
+    kBadName = 111,
+    kNameTaken = 112,
+    kCannotCreate = 113,
+    kBadChatLine = 121,
+    kPlayerArrived = 122,
+};
+
+struct Visitor {
+    Client* client = nullptr;
+    std::optional<Credentials> login;
+    Character* character = nullptr;  // set while in the game
+};
+
+Response NoteOf(std::uint32_t type, Note note, std::string_view argument = {}) {
+    return Response(type).Word(note).Utf(argument);
+}
+
+Response& Describe(Response& response, const Character& character) {
+    return response.Dword(character.id).Utf(character.name).Byte(character.career).Word(character.level);
+}
+
+// The layouts of the messages are listed in docs/network.md.
 class SampleWorld {
 public:
-    void Join(Client& client) { _clients[client.id()] = &client; }
-    void Leave(Client& client) { _clients.erase(client.id()); }
+    void Join(Client& client) { _visitors[client.id()] = {.client = &client}; }
+    void Leave(Client& client) { _visitors.erase(client.id()); }
 
-    // In: pass key (dword), text (UTF). Out, to everyone: sender, pass key, text.
     void PassInfo(Client& sender, Request& request) {
         const std::uint32_t passKey = request.Dword();
-        Broadcast(Response(Protocol::PRT_PASSINFO_C2C).Dword(sender.id()).Dword(passKey).Utf(request.Utf()));
+        const Response info = Response(Protocol::PRT_PASSINFO_C2C).Dword(sender.id()).Dword(passKey).Utf(request.Utf());
+        for (const auto& [id, visitor] : _visitors) visitor.client->Send(info);
+    }
+
+    void Login(Client& client, Request& request) {
+        const std::uint32_t version = request.Dword();
+        const Credentials credentials{request.Utf(), request.Utf(), request.Utf()};
+        Visitor& visitor = _visitors.at(client.id());
+        if (visitor.login) throw ProtocolError("a second login");
+
+        const Note refusal = version == kProtocolVersion ? Admit(credentials) : kWrongVersion;
+        client.Send(Response(Protocol::PRT_LOGIN_ACCOUNT).Word(refusal));
+        if (refusal != kNoNote) return client.Close();
+        visitor.login = credentials;
+        SendCharacters(visitor);
+    }
+
+    void CreateCharacter(Client& client, Request& request) {
+        const std::string name = request.Utf();
+        const Visitor& visitor = LoggedIn(client);
+        switch (_accounts.Create(visitor.login->playerId, name, request.Byte())) {
+            case SampleAccounts::Creation::Done: return SendCharacters(visitor);
+            case SampleAccounts::Creation::BadName: return client.Send(NoteOf(Protocol::PRT_NOTE, kBadName));
+            case SampleAccounts::Creation::NameTaken: return client.Send(NoteOf(Protocol::PRT_NOTE, kNameTaken, name));
+            case SampleAccounts::Creation::Refused: return client.Send(NoteOf(Protocol::PRT_NOTE, kCannotCreate));
+        }
+    }
+
+    void SelectCharacter(Client& client, Request& request) {
+        Visitor& visitor = LoggedIn(client);
+        Character* character = _accounts.CharacterOf(visitor.login->playerId);
+        if (!character || character->id != request.Dword()) throw ProtocolError("not this account's character");
+        visitor.character = character;
+        Response self(Protocol::PRT_SELF);
+        client.Send(Describe(self, *character));
+        Broadcast(NoteOf(Protocol::PRT_BROADCAST, kPlayerArrived, character->name));
+    }
+
+    void Chat(Client& client, Request& request) {
+        const std::string line = request.Utf();
+        const Character& speaker = Playing(client);
+        if (!IsPresentable(line, kLongestChatLine)) return client.Send(NoteOf(Protocol::PRT_NOTE, kBadChatLine));
+        Broadcast(Response(Protocol::PRT_CHAT).Dword(speaker.id).Utf(speaker.name).Utf(line));
     }
 
 private:
-    void Broadcast(const Response& response) {
-        for (const auto& [id, client] : _clients) client->Send(response);
+    Visitor& LoggedIn(const Client& client) {
+        Visitor& visitor = _visitors.at(client.id());
+        if (!visitor.login) throw ProtocolError("a request before the login");
+        return visitor;
     }
 
-    std::map<std::uint32_t, Client*> _clients;
+    Character& Playing(const Client& client) {
+        Character* character = LoggedIn(client).character;
+        if (!character) throw ProtocolError("a request before a character was selected");
+        return *character;
+    }
+
+    // A reconnection shows the same credentials, and takes over from the connection that we have not yet seen die.
+    Note Admit(const Credentials& credentials) {
+        if (!credentials.IsPlausible()) return kBadCredentials;
+        for (auto& [id, other] : _visitors) {
+            if (!other.login || other.login->playerId != credentials.playerId) continue;
+            if (*other.login != credentials) return kAccountInUse;
+            other = {.client = other.client};
+            other.client->Close();
+        }
+        return kNoNote;
+    }
+
+    void SendCharacters(const Visitor& visitor) {
+        const Character* character = _accounts.CharacterOf(visitor.login->playerId);
+        Response list = Response(Protocol::PRT_CHARLIST).Byte(character ? 1 : 0);
+        visitor.client->Send(character ? Describe(list, *character) : list);
+    }
+
+    // To everyone who is in the game.
+    void Broadcast(const Response& response) {
+        for (const auto& [id, visitor] : _visitors) {
+            if (visitor.character) visitor.client->Send(response);
+        }
+    }
+
+    SampleAccounts _accounts;
+    std::map<std::uint32_t, Visitor> _visitors;
 };
 
 }  // namespace
 
 GameRules MakeSampleRules() {
     const auto world = std::make_shared<SampleWorld>();
+    const auto call = [&](auto member) { return std::bind_front(member, world); };
     return {
-        .handlers = {{Protocol::CMD_PASSINFO_C2C, std::bind_front(&SampleWorld::PassInfo, world)}},
-        .onJoin = std::bind_front(&SampleWorld::Join, world),
-        .onLeave = std::bind_front(&SampleWorld::Leave, world),
+        .handlers =
+            {
+                {Protocol::CMD_PASSINFO_C2C, call(&SampleWorld::PassInfo)},
+                {Protocol::CMD_LOGIN_ACCOUNT, call(&SampleWorld::Login)},
+                {Protocol::CMD_CREATE_CHAR, call(&SampleWorld::CreateCharacter)},
+                {Protocol::CMD_SELECT_CHAR, call(&SampleWorld::SelectCharacter)},
+                {Protocol::CMD_CHAT, call(&SampleWorld::Chat)},
+            },
+        .onJoin = call(&SampleWorld::Join),
+        .onLeave = call(&SampleWorld::Leave),
     };
 }
 
