@@ -10,6 +10,7 @@
 #include "engine/canvas/layout/layout_types.h"
 #include "engine/device/input_types.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/physics_types.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
 #include "engine/reflect/type.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Preferences>("Engine.Preferences");
     RegisterRenderTypes(types);
     AddRenderImporters();
+    RegisterPhysicsTypes(types);
     RegisterCanvasTypes(types);
     Font::RegisterImporters();
     RegisterInputTypes(types);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace kavrix
