@@ -5,6 +5,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/service.h"
+#include "engine/device/preferences.h"
 #include "engine/engine_types.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/behaviour_lists.h"
@@ -66,7 +67,10 @@ void Engine::Tick() {
     World::Current().FreeMemory();
 }
 
-void Engine::NotifyPause(bool paused) { BehaviourLists::NotifyPause(paused); }
+void Engine::NotifyPause(bool paused) {
+    BehaviourLists::NotifyPause(paused);
+    if (paused) Preferences::Save();  // a paused application may be ended without notice
+}
 
 void Engine::NotifyFocus(bool focused) { BehaviourLists::NotifyFocus(focused); }
 

@@ -4,6 +4,8 @@
 
 namespace kavrix {
 
+std::shared_ptr<ConfigGeneral>& ConfigGeneral::Loaded() { return PerRun<std::shared_ptr<ConfigGeneral>>(); }
+
 void ConfigGeneral::Describe(Type<ConfigGeneral>& type) {
     type.Extends<DataAsset>()
         .Field("_targetFrameRate", &ConfigGeneral::_targetFrameRate, Stored)

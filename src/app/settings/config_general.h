@@ -1,4 +1,4 @@
-// The general configuration: a data asset among the built-in resources, which the engine hub loads and keeps.
+// The general configuration: a data asset among the built-in resources, which the engine hub loads.
 #pragma once
 
 #include <string>
@@ -9,6 +9,9 @@ namespace kavrix {
 
 class ConfigGeneral : public DataAsset {
 public:
+    // The run's own; null until the hub has loaded it, and when the application has none.
+    static std::shared_ptr<ConfigGeneral>& Loaded();
+
     int TargetFrameRate() const { return _targetFrameRate; }
     int MaximumAvailableDiskSpace() const { return _maximumAvailableDiskSpace; }
 

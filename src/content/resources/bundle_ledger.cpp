@@ -68,20 +68,23 @@ std::string BundleLedger::ConvertBundleHashToString() const {
 
 bool BundleLedger::ParseBundleSizeFromString(std::string_view text) {
     _CachedBundleSize.clear();
-    return ParsePairs(text, [this](const auto& name, const auto& size) { UpdateBundleSize(name, size); });
+    bool readable = true;
+    const auto take = [&](const auto& name, const auto& size) { readable &= UpdateBundleSize(name, size); };
+    return ParsePairs(text, take) && readable;
 }
 
-void BundleLedger::UpdateBundleSize(const std::string& BundleName, const std::string& size) {
+bool BundleLedger::UpdateBundleSize(const std::string& BundleName, const std::string& size) {
     if (BundleName == "CDNVersion") {
         ResourcesPath::SetCDNVersion(size);
-        return;
+        return true;
     }
     const auto bytes = ParseInteger<std::int64_t>(size);
-    if (bytes && *bytes >= 0 && *bytes <= kLargestBundle) {
-        _CachedBundleSize[BundleName] = *bytes;
-    } else {
+    if (!bytes || *bytes < 0 || *bytes > kLargestBundle) {
         VQDebug::LogWarningFormat("The size of bundle {0} cannot be read: {1}", BundleName, size);
+        return false;
     }
+    _CachedBundleSize[BundleName] = *bytes;
+    return true;
 }
 
 std::int64_t BundleLedger::GetBundleSize(const std::string& BundleName) const {

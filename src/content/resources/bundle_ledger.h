@@ -25,9 +25,9 @@ public:
     bool ParseBundleHashFromString(std::string_view sHashs);
     std::string ConvertBundleHashToString() const;
 
-    // The patch host's size list. An entry whose size cannot be read is logged and left out.
+    // The patch host's size list. An entry whose size cannot be read is logged and left out, and the answer is false.
     bool ParseBundleSizeFromString(std::string_view text);
-    void UpdateBundleSize(const std::string& BundleName, const std::string& size);
+    bool UpdateBundleSize(const std::string& BundleName, const std::string& size);
     std::int64_t GetBundleSize(const std::string& BundleName) const;
     float GetBundleSizeinKB(const std::string& BundleName) const;
 

@@ -149,8 +149,8 @@ TEST_F(Patching, OnlyWhatIsNeitherBuiltInNorCachedIsDownloaded) {
     content->Publish(changed);
     ReloadManifest();
     ASSERT_TRUE(resources.ParseBundleHashFromString(stored));
-    ASSERT_TRUE(
-        resources.ParseBundleSizeFromString("fx/fx_b:2147483648,fx/fx_c:2147483648,sound:1535,icon:1536,design:x"));
+    EXPECT_FALSE(resources.ParseBundleSizeFromString("icon:1,design:x"));
+    ASSERT_TRUE(resources.ParseBundleSizeFromString("fx/fx_b:2147483648,fx/fx_c:2147483648,sound:1535,icon:1536"));
 
     BundleLedger::BundleSizes toDownload, toLoad;
     resources.CheckAllNeedDownloadFiles(toDownload, toLoad);

@@ -1,0 +1,56 @@
+// Built-in render textures, movies, and the unloading of unused assets.
+#include "app/process/base_proc_lua.h"
+#include "app/services/service_hooks.h"
+#include "app/services/services_types.h"
+#include "core/vq_debug.h"
+#include "engine/assets/resources.h"
+#include "engine/device/movie_player.h"
+#include "engine/reflect/type.h"
+#include "engine/render/render_texture.h"
+
+namespace kavrix {
+namespace {
+
+struct UnloadState {
+    RoutineHandle unloading;
+};
+
+RoutineHandle StartRoutine(Routine routine) {
+    return ServiceHooks::Instance().routineHost()->StartCoroutine(std::move(routine));
+}
+
+Routine Unload() {
+    VQDebug::LogWarning("BaseProcLua::UnloadUnusedAssets Start");
+    const std::shared_ptr<AsyncOperation> operation = Resources::UnloadUnusedAssets();
+    do {
+        co_await NextFrame();
+    } while (!operation->isDone());
+    VQDebug::LogWarning("BaseProcLua::UnloadUnusedAssets End");
+}
+
+void UnloadUnusedAssets() {
+    RoutineHandle& unloading = PerRun<UnloadState>().unloading;
+    if (!unloading.running()) unloading = StartRoutine(Unload());
+}
+
+Routine OnPlayMovieCallBack(std::string cbProc, std::string cbFunc) {
+    co_await WaitForSeconds(1);
+    if (const auto process = BaseProcLua::Instance()) Util::CallMethod(cbProc, cbFunc, process->LuaClass(), process);
+}
+
+void PlayMovie(const std::string& sMoviePath, int ctrlMode, int scalingMode, std::string cbProc, std::string cbFunc) {
+    const auto isMode = [](int mode) { return mode >= 0 && mode <= 3; };
+    if (!isMode(ctrlMode) || !isMode(scalingMode)) return;
+    PlayFullScreenMovie(sMoviePath);
+    if (!cbProc.empty() || !cbFunc.empty()) StartRoutine(OnPlayMovieCallBack(std::move(cbProc), std::move(cbFunc)));
+}
+
+}  // namespace
+
+void DescribePresentationServices(Type<BaseProcLua>& type) {
+    type.Static("ResourceLoadTexture", [](const std::string& path) { return Resources::Load<RenderTexture>(path); })
+        .Static("UnloadUnusedAssets", &UnloadUnusedAssets)
+        .Static("PlayMovie", &PlayMovie);
+}
+
+}  // namespace kavrix
