@@ -208,11 +208,7 @@ const Value& Results::operator[](size_t index) const {
 }
 
 void Results::Add(Value value) {
-    if (_size++ == 0) {
-        _first = std::move(value);
-    } else {
-        _rest.push_back(std::move(value));
-    }
+    (_size++ == 0 ? _first : _rest.emplace_back()) = std::move(value);
 }
 
 ArgList Results::ToList() const {

@@ -59,14 +59,16 @@ public:
 
     Value() = default;
     Value(std::nullptr_t) {}
+    template <std::same_as<double> T>
+    Value(const T& number) : _form(Form::Number), _number(number) {}
     template <class T>
-    requires(!std::is_same_v<T, Value>) Value(const T& value) : Value(From(Argument::Of(detail::Carry(value)))) {}
+    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, double>) Value(const T& value) : Value(From(Argument::Of(detail::Carry(value)))) {}
     static Value From(Argument argument);
     // A struct, list, map or function of `type` that `value` owns.
     static Value Box(const TypeInfo& type, std::shared_ptr<void> value);
 
     // Nil also for a reference into a closed machine.
-    Form form() const { return _form == Form::Script && !script() ? Form::Nil : _form; }
+    Form form() const { return _form == Form::Script && !scriptObject()->alive() ? Form::Nil : _form; }
     bool IsNil() const { return form() == Form::Nil; }
     bool IsText() const { return _form == Form::Text; }
     bool IsNumeric() const { return _form >= Form::Integer && _form <= Form::Number; }
@@ -100,6 +102,7 @@ public:
     const std::string& text() const { return _text; }
     Ref object() const { return _form == Form::Object ? Ref(_id, _shared) : Ref(); }
     ScriptRef script() const;
+    ScriptObject* scriptObject() const { return _form == Form::Script ? static_cast<ScriptObject*>(_shared.get()) : nullptr; }
     const TypeInfo* boxedType() const { return _type; }
     const std::shared_ptr<void>& boxed() const { return _shared; }
 
@@ -121,6 +124,11 @@ private:
 // What a script function returned. False when it returned nothing or was not there to be called.
 class Results {
 public:
+    Results() = default;
+    // The first result is made in place.
+    template <std::invocable First>
+    explicit Results(First first) : _size(1), _first(first()) {}
+
     explicit operator bool() const { return _size > 0; }
     size_t size() const { return _size; }
     // Nil past the end.

@@ -129,7 +129,76 @@ void PushField(LuaState& state, const MemberInfo& member, void* owner) {
     Push(state, type, field);
 }
 
+// The commonest calls are of an object's method with a few numbers and flags. They take a short road here, with nothing
+// to construct or destroy; anything unusual about the arguments leaves them to the general one.
+constexpr size_t kMostScalars = 8;
+
+union Scalar {
+    bool flag;
+    std::int32_t integer;
+    std::uint32_t natural;
+    float real;
+    double wide;
+    void* object;
+};
+
+bool IsScalar(const TypeInfo& type) { return type.kind <= Kind::Double && (type.kind != Kind::Integer || type.size == 4); }
+
+bool TakesOnlyScalars(const MethodInfo& method) {
+    const Signature& signature = *method.callable.signature;
+    if (method.isStatic || signature.parameters.size() > kMostScalars) return false;
+    const ReferenceOps* self = signature.parameters.front().type->reference;
+    return self && self->holding == Holding::Required && (!signature.result || IsScalar(*signature.result)) &&
+           std::ranges::all_of(method.parameters(), [](const Parameter& each) { return !each.out && IsScalar(*each.type); });
+}
+
+bool ReadScalar(lua_State* L, int index, const TypeInfo& type, Scalar& out) {
+    if (lua_type(L, index) != (type.kind == Kind::Bool ? LUA_TBOOLEAN : LUA_TNUMBER)) return false;
+    if (type.kind == Kind::Bool) return out.flag = lua_toboolean(L, index), true;
+    const double number = lua_tonumber(L, index);
+    if (type.kind == Kind::Float) return out.real = static_cast<float>(number), true;
+    if (type.kind == Kind::Double) return out.wide = number, true;
+    return std::abs(number) < 0x1p31 && (out.integer = static_cast<std::int32_t>(number)) == number;
+}
+
+void PushScalar(lua_State* L, const TypeInfo& type, const Scalar& value) {
+    if (type.kind == Kind::Bool) return lua_pushboolean(L, value.flag);
+    if (type.kind != Kind::Integer) return lua_pushnumber(L, type.kind == Kind::Float ? value.real : value.wide);
+    lua_pushnumber(L, type.isSigned ? static_cast<double>(value.integer) : value.natural);
+}
+
+int CallWithScalars(Binding& binding) {
+    lua_State* L = binding.state.L;
+    const Callable& callable = binding.methods.front()->callable;
+    const auto& [parameters, resultType, invoke] = *callable.signature;
+    const int count = static_cast<int>(parameters.size());
+    const auto* box = BoxAt<ObjectBox>(L, 1);
+    Object* object = box ? box->object.get() : nullptr;
+    if (!object || lua_gettop(L) != count) return CallMethod(binding);
+    const ReferenceOps& self = *parameters.front().type->reference;
+    if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo())) return CallMethod(binding);
+    binding.lastSelf = box->info;
+
+    Scalar values[kMostScalars], result;
+    void* arguments[kMostScalars];
+    self.set(arguments[0] = &values[0], object);
+    for (int i = 1; i < count; ++i) {
+        if (!ReadScalar(L, i + 1, *parameters[i].type, values[i])) return CallMethod(binding);
+        arguments[i] = &values[i];
+    }
+    invoke(callable.target.data(), arguments, &result);
+    return resultType ? (PushScalar(L, *resultType, result), 1) : 0;
+}
+
 }  // namespace
+
+void PushMethod(Binding binding) {
+    LuaState& state = binding.state;
+    if (binding.methods.size() == 1 && TakesOnlyScalars(*binding.methods.front())) {
+        return state.PushFunction<CallWithScalars>(std::move(binding));
+    }
+    state.PushFunction<CallMethod>(std::move(binding));
+}
 
 int CallMethod(Binding& binding) {
     const MethodInfo& method = binding.methods.size() == 1 ? *binding.methods.front() : BestOverload(binding);

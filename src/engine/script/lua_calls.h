@@ -5,6 +5,9 @@
 
 namespace kavrix {
 
+// Pushes the function that calls `binding.methods`.
+void PushMethod(Binding binding);
+
 // Bodies for LuaState::PushFunction. The first takes `Binding::methods`, the others `owner` and `member`.
 int CallMethod(Binding& binding);
 int GetMember(Binding& binding);

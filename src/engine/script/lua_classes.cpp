@@ -70,7 +70,7 @@ int BindMember(Binding& binding) {
     const auto isStatic = [](const MethodInfo* method) { return method->isStatic; };
     if (!isClassTable && !std::ranges::all_of(methods, isStatic)) std::erase_if(methods, isStatic);
     if (methods.empty()) return 0;
-    state.PushFunction<CallMethod>({state, name, info, nullptr, std::move(methods)});
+    PushMethod({state, name, info, nullptr, std::move(methods)});
     return 1;
 }
 
@@ -178,10 +178,8 @@ void PushClassTable(LuaState& state, const ClassInfo& info) {
     state.classTables[&info] = state.Keep();
 }
 
-void PushMetatable(LuaState& state, const ClassInfo& info, bool finalize) {
-    if (const auto known = state.metatables.find(&info); known != state.metatables.end()) {
-        return state.PushKept(known->second);
-    }
+int MetatableOf(LuaState& state, const ClassInfo& info, bool finalize) {
+    if (const auto known = state.metatables.find(&info); known != state.metatables.end()) return known->second;
     lua_State* L = state.L;
     PushClassTable(state, info);
     PushBoxMetatable(state, info.name(), finalize);
@@ -197,8 +195,7 @@ void PushMetatable(LuaState& state, const ClassInfo& info, bool finalize) {
     }
     state.PushFunction<Describe>({state, info.name(), &info, nullptr, info.FindMethods("ToString", Script)});
     lua_setfield(L, -2, "__tostring");
-    lua_pushvalue(L, -1);
-    state.metatables[&info] = state.Keep();
+    return state.metatables[&info] = state.Keep();
 }
 
 const ClassInfo* ClassAt(LuaState& state, int index) {

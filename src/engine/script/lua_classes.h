@@ -10,7 +10,8 @@ namespace kavrix {
 void OpenClasses(LuaState& state);
 
 void PushClassTable(LuaState& state, const ClassInfo& info);
-void PushMetatable(LuaState& state, const ClassInfo& info, bool finalize);
+// A registry reference.
+int MetatableOf(LuaState& state, const ClassInfo& info, bool finalize);
 // Null when the value is no class table.
 const ClassInfo* ClassAt(LuaState& state, int index);
 

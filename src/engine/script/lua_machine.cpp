@@ -12,14 +12,23 @@
 namespace kavrix {
 namespace {
 
-// Goes down from the value on top of the stack, leaving what it finds on top.
-void Descend(LuaState& state, std::string_view path) {
-    while (!path.empty()) {
-        const size_t length = std::ranges::find(path, '.') - path.begin();
-        state.PushField(path.substr(0, length));
-        path.remove_prefix(std::min(length + 1, path.size()));
+// A value on top of the stack, from which dotted paths are walked. What is passed on the way stays below.
+struct Walk {
+    Walk(LuaState& state, int top) : state(state), top(top + 1) { lua_pushvalue(state.L, LUA_GLOBALSINDEX); }
+
+    Walk& Down(std::string_view path) {
+        for (; !path.empty(); ++top) {
+            const size_t length = std::ranges::find(path, '.') - path.begin();
+            type = state.PushField(type, path.substr(0, length));
+            path.remove_prefix(std::min(length + 1, path.size()));
+        }
+        return *this;
     }
-}
+
+    LuaState& state;
+    int top;
+    int type = LUA_TTABLE;
+};
 
 // Once for each name: an optional per-frame hook would otherwise fill the log.
 void ReportMissing(LuaState& state, std::string_view table, std::string_view name) {
@@ -65,10 +74,10 @@ Results LuaMachine::Call(std::string_view table, std::string_view name, std::spa
     if (closed()) return {};
     LuaState& state = *_state;
     const LuaState::Scope scope(state);
-    lua_pushvalue(scope.L, LUA_GLOBALSINDEX);
-    Descend(state, table);
-    Descend(state, name);
-    if (lua_isfunction(scope.L, -1)) return state.CallTop(arguments);
+    const int handler = scope.top + 1;
+    state.PushKept(state.kept.traceback);
+    const Walk found = Walk(state, handler).Down(table).Down(name);
+    if (found.type == LUA_TFUNCTION) return state.Call(handler, found.top, arguments);
     ReportMissing(state, table, name);
     return {};
 }
@@ -77,9 +86,7 @@ Value LuaMachine::GetGlobal(std::string_view path) {
     if (closed()) return {};
     LuaState& state = *_state;
     const LuaState::Scope scope(state);
-    lua_pushvalue(scope.L, LUA_GLOBALSINDEX);
-    Descend(state, path);
-    return ReadValue(state, -1);
+    return ReadValue(state, Walk(state, scope.top).Down(path).top);
 }
 
 void LuaMachine::SetGlobal(std::string_view name, const Value& value) {

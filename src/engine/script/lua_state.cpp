@@ -26,6 +26,12 @@ end
 return withTraceback, index, newIndex, boxInteger, unboxInteger
 )lua";
 
+Results ReadResults(LuaState& state, int first, int last) {
+    Results results([&] { return ReadValue(state, first); });
+    for (int index = first + 1; index <= last; ++index) results.Add(ReadValue(state, index));
+    return results;
+}
+
 class LuaReference final : public ScriptObject {
 public:
     LuaReference(LuaState& state, int index)
@@ -118,31 +124,33 @@ void LuaState::Free() {
     loader = nullptr;
 }
 
-// The error handler lies just below the function.
-void LuaState::Protected(int count, int results) {
-    if (lua_pcall(L, count, results, -count - 2) == 0) return;
+void LuaState::Protected(int count, int results, int handler) {
+    if (lua_pcall(L, count, results, handler) == 0) return;
     throw ScriptError(lua_isstring(L, -1) ? std::string(TextAt(L, -1)) : "a script error without a text");
 }
 
 Results LuaState::CallTop(std::span<const Argument> arguments) {
+    const int handler = lua_gettop(L) + 1;
+    PushKept(kept.traceback);
+    lua_pushvalue(L, -2);
+    return Call(handler, handler + 1, arguments);
+}
+
+Results LuaState::Call(int handler, int function, std::span<const Argument> arguments) {
     if (arguments.size() > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(arguments.size()) + LUA_MINSTACK)) {
         throw ScriptError("too many arguments");
     }
-    const int first = lua_gettop(L) + 2;
-    PushKept(kept.traceback);
-    lua_pushvalue(L, -2);
     for (const Argument& argument : arguments) Push(*this, *argument.type, argument.value);
-    Protected(static_cast<int>(arguments.size()), LUA_MULTRET);
-    Results results;
-    for (int index = first, last = lua_gettop(L); index <= last; ++index) results.Add(ReadValue(*this, index));
-    return results;
+    Protected(static_cast<int>(arguments.size()), LUA_MULTRET, handler);
+    const int last = lua_gettop(L);
+    return last < function ? Results() : ReadResults(*this, function, last);
 }
 
 void LuaState::CallRaw(int count, int results) {
     const int handler = lua_gettop(L) - count;
     PushKept(kept.traceback);
     lua_insert(L, handler);
-    Protected(count, results);
+    Protected(count, results, handler);
     lua_remove(L, handler);
 }
 
@@ -153,27 +161,28 @@ void LuaState::Load(std::string_view source, std::string_view chunkName) {
     }
 }
 
-void LuaState::PushField(std::string_view key) {
-    const int type = lua_type(L, -1);
-    if (type != LUA_TTABLE && type != LUA_TUSERDATA) return lua_pushnil(L);
+int LuaState::PushField(int type, std::string_view key) {
+    if (type != LUA_TTABLE && type != LUA_TUSERDATA) return lua_pushnil(L), LUA_TNIL;
     if (type == LUA_TTABLE) {
         PushText(L, key);
         lua_rawget(L, -2);
-        if (!lua_isnil(L, -1) || !lua_getmetatable(L, -2)) return;
+        const int found = lua_type(L, -1);
+        if (found != LUA_TNIL || !lua_getmetatable(L, -2)) return found;
         lua_pop(L, 2);
     }
     PushKept(kept.index);
     lua_pushvalue(L, -2);
     PushText(L, key);
     CallRaw(2, 1);
+    return lua_type(L, -1);
 }
 
 ScriptRef LuaState::MakeReference(int index) {
     return _closed ? ScriptRef() : ScriptRef(std::make_shared<LuaReference>(*this, index));
 }
 
-void LuaState::PushReference(const ScriptRef& reference) {
-    const auto* ours = static_cast<const LuaReference*>(reference.object().get());
+void LuaState::PushReference(const ScriptObject* reference) {
+    const auto* ours = static_cast<const LuaReference*>(reference);
     if (!ours || !ours->PushInto(*this)) lua_pushnil(L);
 }
 

@@ -18,6 +18,7 @@ struct Binding {
     const ClassInfo* owner = nullptr;
     const MemberInfo* member = nullptr;
     std::vector<const MethodInfo*> methods = {};
+    const ClassInfo* lastSelf = nullptr;  // the class last seen to be good for the method
 };
 
 // An error whose text is complete; any other exception gets the binding's name put before its text.
@@ -31,18 +32,18 @@ public:
     // One entry from native code. It restores the stack, and finishes a close that had to wait for it.
     class Scope {
     public:
-        explicit Scope(LuaState& state) : L(state.L), _state(state), _top(lua_gettop(L)) { ++state._depth; }
+        explicit Scope(LuaState& state) : L(state.L), top(lua_gettop(L)), _state(state) { ++state._depth; }
         Scope(const Scope&) = delete;
         ~Scope() {
-            lua_settop(L, _top);
+            lua_settop(L, top);
             if (--_state._depth == 0 && _state._closed) _state.Free();
         }
 
         lua_State* const L;
+        const int top;
 
     private:
         LuaState& _state;
-        int _top;
     };
 
     LuaState();
@@ -51,21 +52,24 @@ public:
     void Close();
     bool closed() const { return _closed; }
 
-    // Calls the function on top of the stack. The error handler and the results are left there.
+    // Calls the function on top of the stack, and leaves the stack for a Scope to restore.
     Results CallTop(std::span<const Argument> arguments);
+    // The same for a function at `function`, the top, with the error handler pushed already at `handler`.
+    Results Call(int handler, int function, std::span<const Argument> arguments);
     // Calls the function below `count` arguments and leaves `results` values in their place.
     void CallRaw(int count, int results);
     // Compiles a chunk onto the stack.
     void Load(std::string_view source, std::string_view chunkName);
     // Pushes `container[key]` for the container on top of the stack; nil when that cannot be indexed.
-    void PushField(std::string_view key);
+    // `type` is the container's, and the answer the field's.
+    int PushField(int type, std::string_view key);
 
     // Pops the top value into the registry.
     int Keep() { return luaL_ref(L, LUA_REGISTRYINDEX); }
     void PushKept(int reference) { lua_rawgeti(L, LUA_REGISTRYINDEX, reference); }
     ScriptRef MakeReference(int index);
     // Nil for a reference into another machine.
-    void PushReference(const ScriptRef& reference);
+    void PushReference(const ScriptObject* reference);
 
     // Pushes a Lua function that runs `Body`, which works on `L`, answers its number of results and may throw.
     template <int (*Body)(Binding&)>
@@ -85,6 +89,12 @@ public:
     } kept{};
     std::unordered_map<const ClassInfo*, int> classTables;
     std::unordered_map<const ClassInfo*, int> metatables;
+    // New objects tend to come in runs of one class, such as packets.
+    struct {
+        const std::type_info* type = nullptr;
+        const ClassInfo* info = nullptr;
+        int metatable = 0;
+    } lastPushed;
 
     LuaMachine::Loader loader;
     Handle<Behaviour> routineHost;
@@ -109,7 +119,7 @@ private:
     }
     static void PushError(Binding& binding, const std::exception& error);
 
-    void Protected(int count, int results);
+    void Protected(int count, int results, int handler);
     void Free();
 
     lua_State* _main;

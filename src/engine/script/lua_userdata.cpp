@@ -51,8 +51,13 @@ void PushObject(LuaState& state, Object* object, const std::shared_ptr<void>& ke
         lua_pop(L, 1);
         // Pinned before anything is allocated: a collection could release the object's last other owner.
         Ref reference(object);
-        box = &NewBox(L, ObjectBox{.info = &object->GetClass(), .object = std::move(reference)});
-        PushMetatable(state, *box->info, true);
+        if (state.lastPushed.type != &typeid(*object)) {
+            const ClassInfo& info = object->GetClass();
+            state.lastPushed = {&typeid(*object), &info, MetatableOf(state, info, true)};
+        }
+        const auto [type, info, metatable] = state.lastPushed;
+        box = &NewBox(L, ObjectBox{.info = info, .object = std::move(reference)});
+        state.PushKept(metatable);
         lua_setmetatable(L, -2);
         lua_pushvalue(L, -1);
         lua_rawseti(L, -3, static_cast<int>(id.slot));
@@ -65,7 +70,7 @@ void PushObject(LuaState& state, Object* object, const std::shared_ptr<void>& ke
 void PushStruct(LuaState& state, const TypeInfo& type, const void* value) {
     StructBox& box = NewBox(state.L, StructBox{.type = &type}, type.size);
     type.construct(box.value());
-    PushMetatable(state, type.classInfo(), type.destroy != nullptr);
+    state.PushKept(MetatableOf(state, type.classInfo(), type.destroy != nullptr));
     lua_setmetatable(state.L, -2);
     type.assign(box.value(), value);
 }

@@ -151,12 +151,12 @@ void Push(LuaState& state, const TypeInfo& type, const void* value) {
         case Kind::SharedList: return PushShared(state, *type.element, type.wrapper->share(value));
         case Kind::Function:
             if (type.function->empty(value)) return lua_pushnil(L);
-            if (const ScriptRef* script = type.function->script(value)) return state.PushReference(*script);
+            if (const ScriptRef* script = type.function->script(value)) return state.PushReference(script->object().get());
             [[fallthrough]];
         case Kind::List:
         case Kind::Map: return PushShared(state, type, MakeSharedValue(type, value));
         case Kind::Dynamic: return PushValue(state, Cast<Value>(value));
-        case Kind::Script: return state.PushReference(Cast<ScriptRef>(value));
+        case Kind::Script: return state.PushReference(Cast<ScriptRef>(value).object().get());
         case Kind::Class: return PushClassTable(state, *Cast<detail::ClassArgument>(value).info);
     }
 }
@@ -172,7 +172,7 @@ void PushValue(LuaState& state, const Value& value) {
         case UnsignedLong: return PushBoxedInteger(state, static_cast<std::int64_t>(value.As<std::uint64_t>()), false);
         case Text: return PushText(state.L, value.text());
         case Object: return PushObject(state, value.object().get());
-        case Script: return state.PushReference(value.script());
+        case Script: return state.PushReference(value.scriptObject());
         case Boxed: return PushShared(state, *value.boxedType(), value.boxed());
     }
 }
