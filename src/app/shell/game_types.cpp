@@ -10,7 +10,9 @@
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
 #include "platform/platform_types.h"
+#include "ui/animation/ui_animation_types.h"
 #include "ui/image/ui_image_types.h"
+#include "ui/widgets/widget_types.h"
 #include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
@@ -28,6 +30,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
     RegisterPathfindingTypes(types);
     RegisterUiImageTypes(types);
+    RegisterUiAnimationTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace kavrix

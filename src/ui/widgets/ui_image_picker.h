@@ -2,6 +2,7 @@
 // its object's image. A picker without a table ignores every call.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/reflect/asset.h"
@@ -21,7 +22,7 @@ struct UIImagePickerAsset_ImgData {
 };
 
 struct UIImagePickerAsset : DataAsset {
-    std::vector<UIImagePickerAsset_ImgData> ImgDatas;
+    std::optional<std::vector<UIImagePickerAsset_ImgData>> ImgDatas;
 
     static void Describe(Type<UIImagePickerAsset>& type);
 };
@@ -40,6 +41,7 @@ public:
     static void Describe(Type<UIImagePicker>& type);
 
 private:
+    bool HasTable() const { return uiImagePickerAsset && uiImagePickerAsset->ImgDatas; }
     void Show(Image& image, const UIImagePickerAsset_ImgData* entry) const;
 };
 
@@ -51,7 +53,7 @@ struct UIImageColorPickerAsset_Data {
 };
 
 struct UIImageColorPickerAsset : DataAsset {
-    std::vector<UIImageColorPickerAsset_Data> _ColorDatas;
+    std::optional<std::vector<UIImageColorPickerAsset_Data>> _ColorDatas;
 
     static void Describe(Type<UIImageColorPickerAsset>& type);
 };

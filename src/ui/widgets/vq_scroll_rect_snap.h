@@ -57,7 +57,7 @@ private:
     void Turn(float distance);
     void StopSnap();
     void StartSnap();
-    Routine SnapRect();
+    Routine SnapRect(std::shared_ptr<const bool> stopped);
 
     Handle<ScrollRect> _scrollRect;
     int _maxPage = 0;
@@ -66,7 +66,9 @@ private:
     float _minSnapPageWidth = 0.15f;
     float _snapPageWidth = 1;
     float _startPos = 0;
-    std::optional<RoutineHandle> _snap;  // outlasts a snap that ends by itself
+    // The latest snap's stop flag, kept when that ends by itself. A routine handle would not do: the first step, and so
+    // a listener that snaps elsewhere, runs before there is one.
+    std::shared_ptr<bool> _snapStopped;
 };
 
 }  // namespace kavrix

@@ -1,10 +1,11 @@
-// Short ways to do what windows and widgets often do with rectangles, objects, events and files.
+// Short ways to do what windows and widgets often do with rectangles, enumerations, events and files.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/reflect/class_info.h"
 
 namespace kavrix {
 
@@ -43,16 +44,12 @@ public:
         for (const auto& [member, text] : descriptions) {
             if (member == value) return text;
         }
-        return MemberName(ClassOf<Enum>(), static_cast<std::int64_t>(value));
+        return EnumName(value);
     }
 
     // The files directly in the directory, sorted. An extension is given with its dot, in any case.
     static std::vector<std::filesystem::path> GetFilesByExtensions(const std::filesystem::path& directory,
                                                                    const std::vector<std::string>& extensions);
-
-private:
-    // The number itself when it names no member.
-    static std::string MemberName(const ClassInfo& enumeration, std::int64_t value);
 };
 
 }  // namespace kavrix

@@ -1,0 +1,34 @@
+#include "ui/animation/ui_animation_types.h"
+
+#include "engine/reflect/type.h"
+#include "ui/animation/animated_texture.h"
+#include "ui/animation/motion_effects.h"
+#include "ui/animation/wnd_key_animations.h"
+#include "ui/animation/wnd_sprite_animations.h"
+#include "ui/animation/wnd_texture_animation.h"
+
+namespace kavrix {
+
+void RegisterUiAnimationTypes(TypeRegistry& types) {
+    types.Add<WndAnimation>("WndAnimation")
+        .Add<WndColorAnimation>("WndColorAnimation")
+        .Add<WndColorAnimation::Node>("WndColorAnimation.Node", WndColorAnimation::DescribeNode)
+        .Add<WndProgressAnimation>("WndProgressAnimation")
+        .Add<WndProgressAnimation::Node>("WndProgressAnimation.Node", WndProgressAnimation::DescribeNode)
+        .Add<WndTransformAnimation>("WndTransformAnimation")
+        .Add<WndTransformAnimation::Node>("WndTransformAnimation.Node", WndTransformAnimation::DescribeNode)
+        .Add<WndFlipBook>("WndFlipBook")
+        .Add<WndTextureAnimation>("WndTextureAnimation")
+        .Add<WndSpriteFlipBook>("WndSpriteFlipBook")
+        .Add<WndSpriteAnimation>("WndSpriteAnimation")
+        .Add<WndSpriteSwitchAnimation>("WndSpriteSwitchAnimation")
+        .Add<WndSpriteMultiFlipBook>("WndSpriteMultiFlipBook")
+        .Add<WndSpriteMultiAnimation>("WndSpriteMultiAnimation")
+        .Add<WndSpriteMultiSwitchAnimation>("WndSpriteMultiSwitchAnimation")
+        .Add<kAnimatedTexture_Ext>("kAnimatedTexture_Ext")
+        .Add<TweenReplayer>("Game.Common.TweenReplayer")
+        .Add<ItemAnimation>("ItemAnimation")
+        .Add<UIMove>("UIMove");
+}
+
+}  // namespace kavrix
