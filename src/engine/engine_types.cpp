@@ -1,6 +1,8 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/animation/curve_types.h"
+#include "engine/animation/gltf_animation.h"
 #include "engine/animation/tween_types.h"
 #include "engine/assets/assets_types.h"
 #include "engine/canvas/canvas_types.h"
@@ -44,6 +46,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterLayoutTypes(types);
     RegisterCurveTypes(types);
     RegisterTweenTypes(types);
+    RegisterAnimationTypes(types);
+    AddGltfAnimationStep();
 }
 
 }  // namespace kavrix

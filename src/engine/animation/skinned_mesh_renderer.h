@@ -26,6 +26,15 @@ public:
     static void Describe(Type<SkinnedMeshRenderer>& type);
 
 private:
+    struct BoundsKey {
+        int mesh = 0;
+        std::uint64_t meshVersion = 0;
+        ObjectId anchor;
+        std::uint32_t anchorVersion = 0;
+
+        bool operator==(const BoundsKey&) const = default;
+    };
+
     void Submit(DrawList& list, const Bounds& worldBounds) override;
     void UpdateSkinMatrices(const Mesh& mesh);
 
@@ -34,6 +43,8 @@ private:
     std::vector<Matrix4x4> _skinMatrices;
     bool _skinned = false;  // for the camera that is drawing
     std::int64_t _submittedFrame = -2;
+    mutable BoundsKey _boundsKey;
+    mutable Bounds _bounds;
 };
 
 }  // namespace kavrix

@@ -89,6 +89,14 @@ bool HasPose(const tinygltf::Node& node) {
     return !(node.matrix.empty() && node.translation.empty() && node.rotation.empty() && node.scale.empty());
 }
 
+bool IsJointOrAnimated(const tinygltf::Model& gltf, int node) {
+    const auto hasJoint = [node](const auto& skin) { return std::ranges::count(skin.joints, node) > 0; };
+    const auto moves = [node](const auto& animation) {
+        return std::ranges::count(animation.channels, node, &tinygltf::AnimationChannel::target_node) > 0;
+    };
+    return std::ranges::any_of(gltf.skins, hasJoint) || std::ranges::any_of(gltf.animations, moves);
+}
+
 class Builder {
 public:
     Builder(const GltfFile& file, const AssetFile& source, AssetResolver& resolver)
@@ -144,8 +152,11 @@ private:
         if (_gltf.scenes.empty()) return;
         const auto& roots = GltfFile::At(_gltf.scenes, std::max(_gltf.defaultScene, 0), "scene").nodes;
         GameObject& root = _model.prefab->root();
-        // Whoever places the model sets its root's pose, so only a node without one can be that root.
-        if (roots.size() == 1 && !HasPose(GltfFile::At(_gltf.nodes, roots[0], "node"))) return Fill(root, roots[0], 0);
+        // Whoever places the model sets its root's pose and name, so only a node that needs neither can be that root.
+        if (roots.size() == 1 && !HasPose(GltfFile::At(_gltf.nodes, roots[0], "node")) &&
+            !IsJointOrAnimated(_gltf, roots[0])) {
+            return Fill(root, roots[0], 0);
+        }
         AddChildren(root, roots, 0);
     }
 

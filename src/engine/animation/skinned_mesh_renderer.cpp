@@ -1,0 +1,106 @@
+#include "engine/animation/skinned_mesh_renderer.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/reflect/type.h"
+#include "engine/render/living.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_loop.h"
+
+namespace kavrix {
+namespace {
+
+// How much farther from its first bone a pose may take a vertex than the mesh's own box does.
+constexpr float kReachMargin = 1.25f;
+
+// As the shaders do it.
+Matrix4x4 Blend(const BoneWeight& weight, std::span<const Matrix4x4> matrices) {
+    const float total = weight.weights[0] + weight.weights[1] + weight.weights[2] + weight.weights[3];
+    if (!(total > 0)) return {};
+    Matrix4x4 blended = Matrix4x4::zero();
+    for (std::size_t i = 0; i < weight.bones.size(); ++i) {
+        const int bone = weight.bones[i];
+        const Matrix4x4 matrix = bone >= 0 && bone < std::ssize(matrices) ? matrices[bone] : Matrix4x4();
+        for (std::size_t k = 0; k < blended.m.size(); ++k) blended.m[k] += matrix.m[k] * weight.weights[i] / total;
+    }
+    return blended;
+}
+
+}  // namespace
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    const Mesh* mesh = Living(_mesh);
+    if (localBounds || !mesh) return transform().localToWorldMatrix().MultiplyBounds(localBounds.value_or(Bounds()));
+    const Transform* anchor = _bones.empty() || mesh->bindposes().empty() ? nullptr : _bones.front().get();
+    if (!anchor) return transform().localToWorldMatrix().MultiplyBounds(mesh->bounds());
+
+    // This runs for every character and camera, seen or not, so a box is kept for as long as it holds.
+    const BoundsKey key{mesh->GetInstanceID(), mesh->version(), _bones.front().id(), anchor->worldVersion()};
+    if (key == _boundsKey) return _bounds;
+    const Matrix4x4& anchorToWorld = anchor->localToWorldMatrix();
+    const Bounds rigid = (anchorToWorld * mesh->bindposes().front()).MultiplyBounds(mesh->bounds());
+    const Vector3 center = anchorToWorld.position();
+    const Vector3 farthest = Vector3::Max(rigid.max() - center, center - rigid.min());
+    _boundsKey = key;
+    return _bounds = {center, Vector3::one() * (farthest.magnitude() * kReachMargin)};
+}
+
+void SkinnedMeshRenderer::UpdateSkinMatrices(const Mesh& mesh) {
+    const auto& bindposes = mesh.bindposes();
+    const Matrix4x4 worldToLocal = transform().worldToLocalMatrix();
+    _skinMatrices.resize(bindposes.size());
+    for (std::size_t i = 0; i < bindposes.size(); ++i) {
+        const Transform* bone = i < _bones.size() ? _bones[i].get() : nullptr;
+        _skinMatrices[i] = bone ? worldToLocal * bone->localToWorldMatrix() * bindposes[i] : Matrix4x4();
+    }
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list, const Bounds& worldBounds) {
+    const std::int64_t frame = RenderLoop::frameNumber();
+    if (std::exchange(_submittedFrame, frame) < frame - 1) ClipPlayer::CatchUp(gameObject());
+    _skinned = false;
+    Renderer::Submit(list, worldBounds);
+}
+
+// The matrices wait until now, when every player that had to catch up has done so.
+void SkinnedMeshRenderer::Draw(const Camera&, int part) {
+    const Mesh* mesh = alive() ? Living(_mesh) : nullptr;
+    if (!mesh) return;
+    if (!std::exchange(_skinned, true)) UpdateSkinMatrices(*mesh);
+    DrawOptions options = MakeDrawOptions();
+    options.bones = _skinMatrices;
+    DrawSlot(*mesh, part, options);
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& baked) {
+    const Mesh* mesh = Living(_mesh);
+    if (!mesh) return baked.Clear();
+    ClipPlayer::CatchUp(gameObject());
+    UpdateSkinMatrices(*mesh);
+    std::vector<Vector3> vertices = mesh->vertices();
+    std::vector<Vector3> normals = mesh->normals();
+    for (std::size_t i = 0; i < mesh->boneWeights().size(); ++i) {
+        const Matrix4x4 matrix = Blend(mesh->boneWeights()[i], _skinMatrices);
+        vertices[i] = matrix.MultiplyPoint3x4(vertices[i]);
+        if (!normals.empty()) normals[i] = matrix.MultiplyVector(normals[i]).normalized();
+    }
+
+    const auto source = mesh->Copy();  // `baked` may be the mesh itself
+    baked.Clear();
+    baked.SetVertices(vertices);
+    baked.SetNormals(normals);
+    baked.SetColors(source->colors());
+    baked.SetUv(source->uv());
+    baked.SetSubMeshCount(source->subMeshCount());
+    for (int i = 0; i < source->subMeshCount(); ++i) baked.SetTriangles(source->GetTriangles(i), i);
+}
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {
+    type.Extends<Renderer>()
+        .Field("mesh", &SkinnedMeshRenderer::_mesh, Stored)
+        .Field("bones", &SkinnedMeshRenderer::_bones, Script | Stored)
+        .Field("localBounds", &SkinnedMeshRenderer::localBounds, Script | Stored)
+        .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::SetSharedMesh)
+        .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
+}
+
+}  // namespace kavrix
