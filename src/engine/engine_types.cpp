@@ -12,6 +12,7 @@
 #include "engine/canvas/layout/layout_types.h"
 #include "engine/device/input_types.h"
 #include "engine/device/preferences.h"
+#include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/math_types.h"
 #include "engine/reflect/reflect_types.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterControlTypes(types);
     RegisterLayoutTypes(types);
     RegisterCurveTypes(types);
+    RegisterParticleTypes(types);
     RegisterTweenTypes(types);
     RegisterAnimationTypes(types);
     AddGltfAnimationStep();

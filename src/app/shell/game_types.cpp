@@ -10,6 +10,7 @@
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
 #include "platform/platform_types.h"
+#include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "ui/image/ui_image_types.h"
 #include "ui/widgets/widget_types.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterUiImageTypes(types);
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);
+    RegisterSkillTypes(types);
 }
 
 }  // namespace kavrix

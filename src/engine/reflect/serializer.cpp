@@ -149,10 +149,11 @@ private:
         const ClassInfo& info = type.classInfo();
         if (!info.described()) throw LoadError(info.name() + " is not described");
         if (json.is_object()) return Members(info, value, json), true;
-        if (json.is_string()) {
-            const Value text = json.get<std::string>();
+        if (json.is_string() || json.is_number()) {
+            const Value given = json.is_string() ? Value(json.get<std::string>()) : Scalar(json);
             const auto parsers = info.FindMethods("Parse");
-            return !parsers.empty() && parsers.front()->Invoke(nullptr, {&text, 1}).ConvertTo(type, value);
+            const auto parsed = parsers.empty() ? std::nullopt : parsers.front()->TryInvoke(nullptr, {&given, 1});
+            return parsed && parsed->ConvertTo(type, value);
         }
         const auto& members = info.storedMembers();
         if (!json.is_array() || json.size() > members.size()) return false;

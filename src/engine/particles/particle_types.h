@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterParticleTypes(TypeRegistry& types);
+
+}  // namespace kavrix
