@@ -5,6 +5,7 @@
 #include "engine/animation/gltf_animation.h"
 #include "engine/animation/tween_types.h"
 #include "engine/assets/assets_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/canvas/canvas_types.h"
 #include "engine/canvas/controls/control_types.h"
 #include "engine/canvas/events/event_types.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     AddRenderImporters();
     RegisterPhysicsTypes(types);
+    RegisterAudioTypes(types);
     RegisterCanvasTypes(types);
     Font::RegisterImporters();
     RegisterInputTypes(types);

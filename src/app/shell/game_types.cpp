@@ -12,6 +12,7 @@
 #include "platform/platform_types.h"
 #include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
+#include "presentation/audio/audio_player_types.h"
 #include "ui/image/ui_image_types.h"
 #include "ui/widgets/widget_types.h"
 #include "world/pathfinding/pathfinding_types.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterNetTypes(types);
     RegisterPlatformTypes(types);
     RegisterPathfindingTypes(types);
+    RegisterAudioPlayerTypes(types);
     RegisterUiImageTypes(types);
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);

@@ -2,6 +2,7 @@
 
 #include "content/design/game_data.h"
 #include "content/resources/resources_path.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
@@ -88,6 +89,17 @@ bool PolledAssets::IsDecalReady(std::string_view assetName) {
 std::shared_ptr<Material> PolledAssets::GetDecal(std::string_view assetName) const {
     return _abDecalResults.Get(assetName);
 }
+
+bool PolledAssets::IsSoundReady(int id) {
+    return _abSoundResults.IsReady(id, [&]() -> std::optional<AssetAddress> {
+        const auto row = GameData::GetResDataAudio(id);
+        if (!row) return std::nullopt;
+        return AssetAddress{
+            .bundle = "sound", .AssetName = row->BundleName, .builtInPath = "Sounds/" + row->BundleName};
+    });
+}
+
+std::shared_ptr<AudioClip> PolledAssets::GetSound(int id) const { return _abSoundResults.Get(id); }
 
 bool PolledAssets::IsUISpriteReady(std::string_view sFolder, std::string_view sAssetName) {
     return _abSpriteResults.IsReady(sAssetName, [&] {

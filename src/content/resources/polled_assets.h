@@ -6,6 +6,7 @@
 
 namespace kavrix {
 
+class AudioClip;
 class Material;
 class Prefab;
 class Sprite;
@@ -37,6 +38,9 @@ public:
     std::shared_ptr<Prefab> GetEffect(std::string_view assetName) const;
     bool IsDecalReady(std::string_view assetName);
     std::shared_ptr<Material> GetDecal(std::string_view assetName) const;
+    // By design id: the built-in sound of the row's name, or else the one in the bundle "sound".
+    bool IsSoundReady(int id);
+    std::shared_ptr<AudioClip> GetSound(int id) const;
     // The name alone is the key: the folder of the first query holds.
     bool IsUISpriteReady(std::string_view sFolder, std::string_view sAssetName);
     std::shared_ptr<Sprite> GetUISprite(std::string_view sFolder, std::string_view sAssetName) const;
@@ -56,6 +60,7 @@ private:
     AssetCache<int, Material> _abMaterialResults{CacheGroup::Map};
     AssetCache<std::string, Prefab> _abEffectResults{CacheGroup::Map};
     AssetCache<std::string, Material> _abDecalResults{CacheGroup::Map};
+    AssetCache<int, AudioClip> _abSoundResults{CacheGroup::Manifest};
     AssetCache<std::string, Sprite> _abSpriteResults{CacheGroup::Manifest};
 };
 

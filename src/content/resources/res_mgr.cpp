@@ -2,6 +2,7 @@
 
 #include "content/resources/asset_bundle_manager.h"
 #include "content/resources/asset_operations.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
@@ -49,6 +50,8 @@ void DescribeLoads(Type<ResMgr>& type) {
         .Method("GetEffect", Of(&ResMgr::GetEffect))
         .Method("IsDecalReady", Of(&ResMgr::IsDecalReady))
         .Method("GetDecal", Of(&ResMgr::GetDecal))
+        .Method("IsSoundReady", Of(&ResMgr::IsSoundReady))
+        .Method("GetSound", Of(&ResMgr::GetSound))
         .Method("LoadScene", Of(&ResMgr::LoadScene))
         .Method("UnloadScene", Of(&ResMgr::UnloadScene))
         .Method("IsUIFXReady", &ResMgr::IsUIFXReady)

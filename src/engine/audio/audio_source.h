@@ -27,9 +27,9 @@ public:
     float pitch() const { return _pitch; }
     void SetPitch(float pitch);
     bool loop() const { return _loop; }
-    void SetLoop(bool loop);
+    void SetLoop(bool loop) { _loop = loop; }
     bool mute() const { return _mute; }
-    void SetMute(bool mute);
+    void SetMute(bool mute) { _mute = mute; }
 
     // Seconds into the clip. Set while the clip is not playing, it is where the next Play begins.
     float time() const;
