@@ -6,6 +6,8 @@
 #include "app/shell/game_types.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/service.h"
 #include "engine/device/screen.h"
 #include "engine/reflect/type.h"
 
@@ -44,6 +46,7 @@ DesktopClient::DesktopClient(const ClientOptions& options)
                                       .height = options.height,
                                       .offscreen = options.display == ClientDisplay::Offscreen});
     }
+    if (options.display == ClientDisplay::Window) Provide<AudioDevice>(AudioDevice::OpenDefault());
     _services = &InstallDesktopServices(options.browser);
     if (options.beforeStart) options.beforeStart(*_services);
     if (!SceneManager::LoadStartScene()) throw std::runtime_error("the start scene cannot be loaded");

@@ -16,7 +16,7 @@ namespace kavrix {
 class DesktopServices;
 
 enum class ClientDisplay {
-    Window,
+    Window,     // the only one that opens the sound card
     Offscreen,  // draws the same pictures, which ScreenCapture can read, without a display
     None,       // lays out and takes input, but draws nothing: the fastest
 };

@@ -7,6 +7,7 @@
 #include "engine/base/service.h"
 #include "engine/device/preferences.h"
 #include "engine/engine_types.h"
+#include "engine/gui/gui_system.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/behaviour_lists.h"
 #include "engine/scene/layers.h"
@@ -27,6 +28,7 @@ Engine::Engine(ApplicationSettings settings, std::shared_ptr<Clock> clock) {
     Application::settings() = std::move(settings);
     Time::frameCount();  // the first frame's time counts from here
     RegisterEngineTypes(TypeRegistry::Instance());
+    GuiSystem::Start();
     if (const auto& app = Application::settings().appDirectory; !app.empty()) {
         Guarded("layers.json", [&] { LayerMask::LoadNames(app / "layers.json"); });
     }

@@ -6,7 +6,9 @@
 #include "platform/services/gcloud_voice.h"
 #include "platform/services/gcloud_voice_demo.h"
 #include "recorded_sdk_test.h"
+#include "support/screen_test.h"
 #include "support/served_content.h"
+#include "support/user.h"
 
 namespace kavrix::test {
 namespace {
@@ -112,8 +114,8 @@ TEST_F(Voice, ThePanelJoinsAgainAfterATimeOutAndBoundsItsLog) {
     Press(5);
     voice->joinResult = VoiceCompletion::JoinTimeout;
     RunFrames();
-    EXPECT_THAT(voice->asked, ElementsAre("broadcast VQ_TestRoom 1 5000", "quit VQ_TestRoom 5000",
-                                          "broadcast VQ_TestRoom 1 5000"));
+    EXPECT_THAT(voice->asked,
+                ElementsAre("broadcast VQ_TestRoom 1 5000", "quit VQ_TestRoom 5000", "broadcast VQ_TestRoom 1 5000"));
     EXPECT_THAT(log, HasSubstr("ANCHOR Login Again.\n\n\nAnchorJoin ret=0, room name = VQ_TestRoom\n"));
 
     for (int i = 0; i < 1500; ++i) Press(6);
@@ -126,6 +128,24 @@ TEST_F(Voice, ThePanelJoinsAgainAfterATimeOutAndBoundsItsLog) {
     voice->joinResult = VoiceCompletion::JoinTimeout;
     RunFrames();
     EXPECT_EQ(log, "");
+}
+
+TEST_F(Voice, ThePanelAnswersTouchesOnlyWhileItIsShown) {
+    const Window window({.width = 1280, .height = 720, .offscreen = true});
+    User user{[this] { RunFrames(); }};
+    GameObject::Create().AddComponent<GCloudVoice_Demo>();
+    const ScreenPoint thirdButton(600, 720 - 450);
+    user.Tap(thirdButton);
+    EXPECT_THAT(voice->asked, ElementsAre());
+
+    GCloudVoice_Demo::panel()._UI_Enable = true;
+    RunFrames(3);
+    user.Tap(thirdButton);
+    RunFrames(2);
+    Picture::OfScreen("voice-panel");
+    user.Drag({600, 100}, {600, 500});
+    user.Tap(thirdButton);
+    EXPECT_THAT(voice->asked, ElementsAre("team VQ_TestRoom 5000", "quit VQ_TestRoom 5000"));
 }
 
 }  // namespace

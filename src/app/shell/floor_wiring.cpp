@@ -11,8 +11,11 @@
 #include "content/update/permission_comp.h"
 #include "content/update/process_update.h"
 #include "content/update/update_hooks.h"
+#include "engine/audio/audio_clip.h"
 #include "platform/platform_hooks.h"
 #include "platform/sdk/orvo_tools.h"
+#include "presentation/audio/music_proxy.h"
+#include "presentation/audio/sound_proxy.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 #include "world/map/map_manager.h"
@@ -77,6 +80,24 @@ void ConnectUpdate() {
     hooks.startLuaScriptMgr = [] { Main::Instance()->StartLuaScriptMgr(); };
 }
 
+// A start scene without the players makes a silent game, not a broken one.
+void ConnectAudio() {
+    ContentHooks::Instance().clearMusicCache = [] {
+        if (const auto music = MusicProxy::main()) music->ClearCache();
+    };
+    UpdateHooks::Instance().playMusic = [](const std::string& track) {
+        if (const auto music = MusicProxy::main()) music->Play(track);
+    };
+    WndFormHooks& hooks = WndFormHooks::Instance();
+    hooks.playClip = [](const std::shared_ptr<Asset>& clip, float volume, float pitch) {
+        if (const auto sounds = SoundProxy::main())
+            sounds->Play(std::dynamic_pointer_cast<AudioClip>(clip), volume, pitch);
+    };
+    hooks.playSoundById = [](int id, float volume, float pitch) {
+        if (const auto sounds = SoundProxy::main()) sounds->Play(id, volume, pitch);
+    };
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -86,6 +107,7 @@ void ConnectFloors() {
     ConnectWorld();
     ConnectWindows();
     ConnectUpdate();
+    ConnectAudio();
     ServiceHooks::Instance().routineHost = RoutineHost;
 }
 

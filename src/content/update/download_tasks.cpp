@@ -75,7 +75,10 @@ bool DownloadTasks::Begin() {
     // A screen that is still fading out cannot be shown yet.
     WndForm_LoadingScreen::SetShowLoading(true);
     if (!WndForm_LoadingScreen::showLoading()) return false;
-    if (Reachability::IsReachable()) return true;
+    if (Reachability::IsReachable()) {
+        UpdateHooks::Instance().playMusic("music_001");
+        return true;
+    }
     VQDebug::LogError("==== No Network, Just Quit！！ ====");
     _screen.ShowError();
     return false;

@@ -22,6 +22,8 @@ struct UpdateHooks {
     // Of the home-screen shortcut that started the application, or "".
     std::function<std::string()> shortcutType;
     std::function<void()> startLuaScriptMgr;
+    // On the main music player.
+    std::function<void(const std::string& track)> playMusic = [](auto&) {};
 };
 
 }  // namespace kavrix

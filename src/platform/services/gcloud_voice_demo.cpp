@@ -2,6 +2,8 @@
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/device/screen.h"
+#include "engine/gui/gui.h"
 #include "engine/reflect/type.h"
 #include "platform/services/gcloud_voice.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 constexpr const char* kTestRoom = "VQ_TestRoom";
 constexpr int kTimeoutMs = 5000;
+
+constexpr int kFontSize = 30;
+constexpr float kButtonHeight = 120;
+constexpr float kLogViewHeight = 100;
+constexpr float kRowGap = 10;
 
 GCloudVoice_RealTime_Mgr& Manager() { return GCloudVoice_RealTime_Mgr::GetInstance(); }
 
@@ -82,6 +89,26 @@ void GCloudVoice_Demo::OnDestroy() {
 void GCloudVoice_Demo::Update() {
     if (!m_voiceengine || !Manager().m_MicLevelEnabel) return;
     if (const int level = m_voiceengine->GetMicLevel(); level > 0) Append(Format("\r\n miclevel:{0}", level));
+}
+
+void GCloudVoice_Demo::OnGUI() {
+    if (!panel()._UI_Enable) return;
+    const Vector2 screen(Screen::width(), Screen::height());
+    const Vector2 size{std::floor(0.95f * screen.x), screen.y - 20};
+    const Vector2 corner = (screen - size) / 2;
+    Gui::WithSkin({.fontSize = kFontSize, .scrollbarSize = 0.05f * screen.x}, [&] {
+        Gui::Area({corner.x, corner.y, size.x, size.y},
+                  [&] { Gui::ScrollView(_gui_scrollPosition, [&] { DrawRows(0.9f * size.x); }); });
+    });
+}
+
+void GCloudVoice_Demo::DrawRows(float width) {
+    Gui::ScrollView(_gui_textarea_scrollPosition, [] { Gui::TextArea(panel()._textArea_str); },
+                    {.width = width, .height = kLogViewHeight});
+    for (const Button& button : buttons()) {
+        Gui::Space(kRowGap);
+        if (Gui::Button(button.label, {.width = width, .height = kButtonHeight})) button.Press();
+    }
 }
 
 void GCloudVoice_Demo::OnJoinRoomComplete(VoiceCompletion code, const std::string& roomName, int memberID) {

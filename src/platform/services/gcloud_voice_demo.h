@@ -40,9 +40,13 @@ protected:
 
 private:
     void Update() override;
+    void OnGUI() override;
+    void DrawRows(float width);
     void OnJoinRoomComplete(VoiceCompletion code, const std::string& roomName, int memberID);
     void JoinAgain();
 
+    Vector2 _gui_scrollPosition;
+    Vector2 _gui_textarea_scrollPosition;
     Handle<VoiceEngine> m_voiceengine;
     EventBase::ListenerId _joinListener = 0;
     EventBase::ListenerId _quitListener = 0;

@@ -8,7 +8,7 @@
 
 namespace kavrix {
 
-template <class Player>
+template <class Player, const char* kPrefKey>
 class SoundChannel : public SoundPlayer {
 public:
     static Handle<Player> main() { return PerRun<Shared>().main; }
@@ -20,7 +20,7 @@ public:
 private:
     struct Shared {
         Handle<Player> main;
-        StoredVolume volume{Player::kPrefKey};
+        StoredVolume volume{kPrefKey};
     };
 
     float master() const override { return masterVolume(); }
@@ -30,14 +30,10 @@ private:
     }
 };
 
-class SoundProxy : public SoundChannel<SoundProxy> {
-public:
-    static constexpr const char* kPrefKey = "SoundVolume";
-};
+inline constexpr char CPrefKey_SoundVolume[] = "SoundVolume";
+inline constexpr char CPrefKey_VoiceVolume[] = "VoiceVolume";
 
-class VoiceProxy : public SoundChannel<VoiceProxy> {
-public:
-    static constexpr const char* kPrefKey = "VoiceVolume";
-};
+class SoundProxy : public SoundChannel<SoundProxy, CPrefKey_SoundVolume> {};
+class VoiceProxy : public SoundChannel<VoiceProxy, CPrefKey_VoiceVolume> {};
 
 }  // namespace kavrix

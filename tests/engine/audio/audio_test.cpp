@@ -83,13 +83,15 @@ TEST_F(Sound, APositionalSoundComesFromItsSideAndFadesWithDistance) {
 }
 
 TEST_F(Sound, LongMusicIsStreamedAndLoopsWithoutAGap) {
-    AudioSource& source = Playing({.seconds = 11, .channels = 2, .ogg = true}, true);
-    EXPECT_TRUE(source.clip()->data()->streamed());
-    source.SetTime(10);
-    const float level = Hear().Level(440);
-    EXPECT_GT(level, 0.4f);
-    EXPECT_NEAR(Listen(2).Level(440), level, 0.02f);
-    EXPECT_NEAR(source.time(), 1.15f, 0.05f);
+    for (const bool ogg : {false, true}) {
+        AudioSource& source = Playing({.seconds = 11, .channels = 2, .ogg = ogg}, true);
+        EXPECT_TRUE(source.clip()->data()->streamed());
+        Listen(10);
+        // A gap of even a few samples would put the two halves out of phase.
+        EXPECT_NEAR(Listen(2).Level(440), 0.5f, 0.02f) << "ogg " << ogg;
+        EXPECT_NEAR(source.time(), 1, 0.05f);
+        source.Stop();
+    }
 }
 
 TEST_F(Sound, MusicIsHeardWhenTheDeviceIsFull) {
@@ -131,6 +133,23 @@ TEST_F(Sound, EveryKindOfVoiceKeepsTheSameTime) {
             EXPECT_EQ(source.time(), 0);
         }
     }
+}
+
+// With a sound card this runs its feeder thread; ALSOFT_DRIVERS=null stands in for one.
+TEST_F(Sound, TheDefaultDevicePlaysAStreamToItsEndAndMayEndBeforeItsVoices) {
+    Provide<AudioDevice>(AudioDevice::OpenDefault());
+    AudioListener::SetVolume(0);
+    AudioSource& source = Playing({.seconds = 11, .ogg = true});
+    source.SetTime(10.2f);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(RunUntil([&] { return !source.isPlaying(); }));
+
+    source.Play();
+    Provide<AudioDevice>(speakers);
+    AudioListener::SetVolume(1);
+    source.SetMute(true);
+    Playing({.hertz = 700});
+    EXPECT_GT(Hear().Level(700), 0.2f);
 }
 
 TEST_F(Sound, ScriptsLoadClipsAndCannotBreakASource) {
