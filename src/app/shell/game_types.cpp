@@ -13,8 +13,11 @@
 #include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "presentation/audio/audio_player_types.h"
+#include "ui/components/component_types.h"
+#include "ui/framework/framework_types.h"
 #include "ui/image/ui_image_types.h"
 #include "ui/widgets/widget_types.h"
+#include "ui/windows/window_types.h"
 #include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
@@ -36,6 +39,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);
     RegisterSkillTypes(types);
+    RegisterWndFrameworkTypes(types);
+    RegisterWndComponentTypes(types);
+    RegisterWindowTypes(types);
 }
 
 }  // namespace kavrix

@@ -96,6 +96,7 @@ void Renderer::Describe(Type<Renderer>& type) {
     type.Extends<Behaviour>()
         .Field("materials", &Renderer::_materials, Stored)
         .Field("sortingOrder", &Renderer::_sortingOrder, Script | Stored)
+        .Field("sortingLayerName", &Renderer::_sortingLayerName, Script | Stored)
         .Field("lightmapIndex", &Renderer::_lightmapIndex, Script | Stored)
         .Field("lightmapScaleOffset", &Renderer::_lightmapScaleOffset, Script | Stored)
         .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)

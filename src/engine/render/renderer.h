@@ -39,6 +39,9 @@ public:
 
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // Only a label: everything is drawn in one sorting layer.
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     // Into LightmapSettings; -1 for none.
     int lightmapIndex() const { return _lightmapIndex; }
     void SetLightmapIndex(int index) { _lightmapIndex = index; }
@@ -77,6 +80,7 @@ private:
     Materials _materials;
     std::vector<std::weak_ptr<Material>> _ownCopies;
     int _sortingOrder = 0;
+    std::string _sortingLayerName = "Default";
     int _lightmapIndex = -1;
     Vector4 _lightmapScaleOffset = {1, 1, 0, 0};
     std::weak_ptr<RendererFilter> _filter;

@@ -56,6 +56,7 @@ private:
     int _nStartDepth;
     Handle<GameObject> _root;
     WndFormNodeLinkList _linkList;
+    // Failed before their opener could read their Lua table, and so are released only by the next update.
     std::vector<std::shared_ptr<WndForm>> _refused;
 };
 

@@ -10,13 +10,11 @@
 
 #include <string>
 
-#include "engine/scene/game_object.h"
+#include "engine/canvas/events/event_data.h"
 #include "ui/framework/action_type.h"
 #include "ui/framework/wnd_form_node.h"
 
 namespace kavrix {
-
-class PointerEventData;
 
 class WndForm : public IWndForm {
 public:
@@ -120,7 +118,7 @@ private:
 
     WndFormID _wID = 0;
     std::uint32_t _wFlag;
-    bool _ending = false;
+    bool _ending = false;  // from the start of the destruction on, or the failure of the creation
     Handle<WndFormNode> _node;
     Handle<WndForm> _parent;
     WndFormNodeLinkList _subNodes;

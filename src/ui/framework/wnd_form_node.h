@@ -12,6 +12,7 @@ class Canvas;
 class CanvasGroup;
 class RectTransform;
 class Transform;
+class WndFormNodeLinkList;
 
 class WndFormNode : public Object {
 public:
@@ -38,21 +39,24 @@ public:
     bool _popup = false;
 
 private:
+    friend class WndFormNodeLinkList;
+
     void CollectCanvases();
 
+    const WndFormNodeLinkList* _list = nullptr;  // only ever compared
     std::shared_ptr<Prefab> _myPrefab;
     std::vector<Handle<Canvas>> _subCanvases;  // in draw order; empty when the root's is the only one
 };
 
 // From the lowest node to the highest; those marked top come after all others.
-class WndFormNodeLinkList : public Object {
+class WndFormNodeLinkList {
 public:
     using Nodes = std::vector<std::shared_ptr<WndFormNode>>;
 
     // As high as the node may stand.
     void Push(std::shared_ptr<WndFormNode> node);
     // These answer whether the node was in the list, and do nothing if not.
-    bool Remove(const WndFormNode& node);
+    bool Remove(WndFormNode& node);
     bool MoveToTop(WndFormNode& node);
 
     // The live list, for walks that run no script.
@@ -66,8 +70,6 @@ public:
     // Offers the key to the shown windows, from the highest down, until one consumes it.
     bool ProcessKeyClick(KeyCode key);
     void DestroyAll();
-
-    static void Describe(Type<WndFormNodeLinkList>& type);
 
     // Set by every push.
     bool OrderChanged = false;

@@ -67,7 +67,7 @@ private:
     bool V_Create(const ArgList& args) override;
     void V_AfterCreate(const ArgList& args) override;
     void V_Destroy() override;
-    bool V_ProcessKeyClick(KeyCode key) override { return Util::IsYes(_module.Call("V_ProcessKeyClick", key)); }
+    bool V_ProcessKeyClick(KeyCode key) override;
 
     void UnloadUnusedAssetsIf(std::string_view question) const;
 

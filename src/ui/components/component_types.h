@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterWndComponentTypes(TypeRegistry& types);
+
+}  // namespace kavrix

@@ -1,0 +1,85 @@
+#include "ui/components/wnd_press_method.h"
+
+#include "core/vq_debug.h"
+#include "engine/reflect/type.h"
+#include "ui/components/press_feedback.h"
+
+namespace kavrix {
+namespace {
+
+constexpr Vector3 kPressedOffset{5, -5, 0};
+
+}  // namespace
+
+void WndPressMethod::InitComponent(WndForm* wnd) {
+    Bind(wnd, "BtnPress_CallBack", {&TypeOf<Component*>(), &TypeOf<bool>(), &TypeOf<PointerEventData*>()});
+    _position = gameObject().GetOrAddComponent<TweenPosition>();
+    const Vector3 rest{_position->value().x, _position->value().y, 0};
+    SetUpPressFeedback(*_position, rest, rest + kPressedOffset);
+}
+
+void WndPressMethod::OnPointerDown(PointerEventData& event) {
+    isPointerDown = true;
+    StartPress(event);
+}
+
+void WndPressMethod::OnPointerUp(PointerEventData& event) {
+    isPointerDown = false;
+    EndPress(event);
+}
+
+void WndPressMethod::OnPointerEnter(PointerEventData& event) {
+    if (isPointerDown) StartPress(event);
+}
+
+void WndPressMethod::OnPointerExit(PointerEventData& event) {
+    if (isPointerDown) EndPress(event);
+}
+
+void WndPressMethod::StartPress(PointerEventData& event) {
+    if (!CanCall()) return;
+    if (UseTween && _position) _position->PlayForward();
+    if (!CheckModes("OnPointerDown")) return;
+    if (!_useLongPress && !_useContinuePress) return Call({true, event});
+    _hold.Stop();
+    _hold = StartCoroutine(Hold(event, _useContinuePress));
+}
+
+void WndPressMethod::EndPress(PointerEventData& event) {
+    const bool wasHeld = _hold.running();
+    _hold.Stop();
+    if (!CanCall()) return;
+    if (UseTween && _position) _position->PlayReverse();
+    if (CheckModes("OnPointerUp") && !_useLongPress && !wasHeld) Call({false, event});
+}
+
+bool WndPressMethod::CheckModes(std::string_view handler) const {
+    const bool both = _useLongPress && _useContinuePress;
+    if (both) VQDebug::LogErrorFormat("{0}::不能同時使用長壓和持續壓住的功能。", handler);
+    return !both;
+}
+
+Routine WndPressMethod::Hold(Ref event, bool repeats) {
+    if (_longPressPeriod > 0) co_await WaitForSeconds(_longPressPeriod);
+    Call({true, event});
+    while (repeats) {
+        co_await WaitForSeconds(_continueBetween);
+        Call({true, event});
+    }
+}
+
+void WndPressMethod::Describe(Type<WndPressMethod>& type) {
+    using Self = WndPressMethod;
+    type.Extends<WndMethodComponent>()
+        .Field("_useLongPress", &Self::_useLongPress, Stored | Script)
+        .Field("_longPressPeriod", &Self::_longPressPeriod, Stored | Script)
+        .Field("_useContinuePress", &Self::_useContinuePress, Stored | Script)
+        .Field("_continueBetween", &Self::_continueBetween, Stored | Script)
+        .Field("UseTween", &Self::UseTween, Stored | Script)
+        .Method("OnPointerDown", &WithEvent<Self, &Self::OnPointerDown>)
+        .Method("OnPointerUp", &WithEvent<Self, &Self::OnPointerUp>)
+        .Method("OnPointerEnter", &WithEvent<Self, &Self::OnPointerEnter>)
+        .Method("OnPointerExit", &WithEvent<Self, &Self::OnPointerExit>);
+}
+
+}  // namespace kavrix

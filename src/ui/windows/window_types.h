@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterWindowTypes(TypeRegistry& types);
+
+}  // namespace kavrix
