@@ -3,8 +3,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <boost/crc.hpp>
+#include <boost/endian/conversion.hpp>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 
 #include "engine/base/format.h"
 
@@ -22,9 +25,34 @@ std::int16_t ToSample(float value) {
     return std::isnan(value) ? 0 : static_cast<std::int16_t>(std::clamp(value * 32768, -32768.0f, 32767.0f));
 }
 
+bool BeginsWith(ByteView bytes, std::string_view tag) {
+    return bytes.size() >= tag.size() && std::memcmp(bytes.data(), tag.data(), tag.size()) == 0;
+}
+
+// Whether the pages of an Ogg file are whole up to the first that holds sound. libsndfile leaks where they are not.
+bool HasIntactOggHeaders(ByteView rest) {
+    constexpr std::size_t kPosition = 6, kChecksum = 22, kSegmentCount = 26, kSegments = 27;
+    while (rest.size() >= kSegments && rest.size() >= kSegments + rest[kSegmentCount]) {
+        const ByteView segments = rest.subspan(kSegments, rest[kSegmentCount]);
+        const std::size_t size = std::accumulate(segments.begin(), segments.end(), kSegments + segments.size());
+        if (size > rest.size()) return false;
+        Bytes page(rest.begin(), rest.begin() + size);
+        std::fill_n(&page[kChecksum], 4, 0);
+        if (boost::crc<32, 0x04C11DB7, 0, 0, false, false>(page.data(), size) !=
+            boost::endian::load_little_u32(&rest[kChecksum])) {
+            return false;
+        }
+        if (boost::endian::load_little_s64(&rest[kPosition]) > 0) return true;
+        rest = rest.subspan(size);
+    }
+    return false;
+}
+
 // libsndfile reads many more formats; content has no use for them.
-bool IsWavOrOgg(const Bytes& file) {
-    return file.size() >= 4 && (std::memcmp(file.data(), "RIFF", 4) == 0 || std::memcmp(file.data(), "OggS", 4) == 0);
+void CheckContainer(ByteView file) {
+    if (BeginsWith(file, "RIFF")) return;
+    if (!BeginsWith(file, "OggS")) throw std::runtime_error("not a WAV or Ogg file");
+    if (!HasIntactOggHeaders(file)) throw std::runtime_error("the sound is damaged");
 }
 
 }  // namespace
@@ -53,7 +81,7 @@ struct SoundDecoder::Reader {
 };
 
 SoundDecoder::SoundDecoder(const Bytes& file) : _reader(std::make_unique<Reader>(file)) {
-    if (!IsWavOrOgg(file)) throw std::runtime_error("not a WAV or Ogg file");
+    CheckContainer(file);
     SF_VIRTUAL_IO io{Reader::Length, Reader::Seek, Reader::Read, nullptr, Reader::Tell};
     SF_INFO info{};
     {
