@@ -1,4 +1,6 @@
 // Opening, fading and hiding windows by their layer, and the tutorial's way through its own mask.
+#include "app/services/window_services.h"
+
 #include "app/process/base_proc_lua.h"
 #include "app/services/gui_layers.h"
 #include "app/services/services_types.h"
@@ -42,21 +44,6 @@ void ShowOnlyARView() {
     }
 }
 
-// In spite of the name, the first two flags say what is shown.
-void HideAllUI(bool show, bool showMain, bool onlyExclusive, bool onlyARView) {
-    if (onlyARView) return ShowOnlyARView();
-    const int shift = onlyExclusive ? kOutOfSight : 0;
-    SetLayer(EGuiLayer::Layer_ARView, false);
-    SetLayer(EGuiLayer::Layer_System, true, shift);
-    SetLayer(EGuiLayer::Layer_Popup, show, shift);
-    SetLayer(EGuiLayer::Layer_Exclusive, show);
-    SetLayer(EGuiLayer::Layer_DefaultFull, show, shift);
-    SetLayer(EGuiLayer::Layer_Default, show, shift);
-    SetLayer(EGuiLayer::Layer_Main, showMain, shift);
-    SetLayer(EGuiLayer::Layer_Value, showMain, shift);
-    SetLayer(EGuiLayer::Layer_ScreenTouch, show, shift);
-}
-
 void SetHyperObjectText(GameObject& object, std::string text) {
     const Handle<HyperText> label = object.GetComponent<HyperText>();
     if (!label) throw std::invalid_argument(object.name() + " has no Engine.HyperText");
@@ -81,6 +68,20 @@ void TutorialBtn(PointerEventData& event) {
 }
 
 }  // namespace
+
+void HideAllUI(bool show, bool showMain, bool onlyExclusive, bool onlyARView) {
+    if (onlyARView) return ShowOnlyARView();
+    const int shift = onlyExclusive ? kOutOfSight : 0;
+    SetLayer(EGuiLayer::Layer_ARView, false);
+    SetLayer(EGuiLayer::Layer_System, true, shift);
+    SetLayer(EGuiLayer::Layer_Popup, show, shift);
+    SetLayer(EGuiLayer::Layer_Exclusive, show);
+    SetLayer(EGuiLayer::Layer_DefaultFull, show, shift);
+    SetLayer(EGuiLayer::Layer_Default, show, shift);
+    SetLayer(EGuiLayer::Layer_Main, showMain, shift);
+    SetLayer(EGuiLayer::Layer_Value, showMain, shift);
+    SetLayer(EGuiLayer::Layer_ScreenTouch, show, shift);
+}
 
 void DescribeWindowServices(Type<BaseProcLua>& type) {
     type.Static("GetProxyWndForm", &GuiLayers::Find)

@@ -5,6 +5,7 @@
 #include "app/services/device_reports.h"
 #include "app/services/script_events.h"
 #include "app/services/service_hooks.h"
+#include "app/services/window_services.h"
 #include "app/settings/config_general.h"
 #include "app/shell/scene_entry.h"
 #include "content/resources/content_hooks.h"
@@ -18,13 +19,17 @@
 #include "presentation/audio/sound_proxy.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/windows/wnd_form_loading_screen.h"
-#include "world/map/map_manager.h"
-#include "world/pathfinding/path_find_engine_navigation.h"
+#include "world/world_hooks.h"
 
 namespace kavrix {
 namespace {
 
 Handle<Behaviour> RoutineHost() { return Main::Instance(); }
+
+std::optional<Rect> ScreenRect() {
+    const ScreenFit& fit = ScreenFit::Current();
+    return fit.bScreenRectReady ? std::optional(fit.rScreenRect) : std::nullopt;
+}
 
 void ConnectLuaProcesses() {
     LuaProcessProbes& probes = PerRun<LuaProcessProbes>();
@@ -49,7 +54,9 @@ void ConnectPlatform() {
 }
 
 void ConnectWorld() {
-    PerRun<NavigationHooks>().getNaviData = [](const auto& name) { return MapManager::Instance().GetNaviData(name); };
+    WorldHooks& hooks = WorldHooks::Instance();
+    hooks.screenRect = ScreenRect;
+    hooks.HideAllUI = HideAllUI;
 }
 
 void SendLoadCheckResult(int result) {
@@ -63,10 +70,7 @@ void ConnectWindows() {
     hooks.routineHost = RoutineHost;
     hooks.screenAspect = [] { return ScreenFit::Current().fAspect; };
     hooks.targetAspect = [] { return ScreenFit::fTargetAspect; };
-    hooks.screenRect = [] {
-        const ScreenFit& fit = ScreenFit::Current();
-        return fit.bScreenRectReady ? std::optional(fit.rScreenRect) : std::nullopt;
-    };
+    hooks.screenRect = ScreenRect;
     hooks.toggleDevelopWnd = Main::ToggleDevelpWndVisible;
     hooks.setConfirmResult = SendLoadCheckResult;
 }

@@ -10,6 +10,7 @@
 #include "engine/reflect/type.h"
 #include "net/net_types.h"
 #include "platform/platform_types.h"
+#include "presentation/audio/audio_player_types.h"
 #include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "presentation/audio/audio_player_types.h"
@@ -18,6 +19,11 @@
 #include "ui/image/ui_image_types.h"
 #include "ui/widgets/widget_types.h"
 #include "ui/windows/window_types.h"
+#include "ui/image/ui_image_types.h"
+#include "ui/widgets/widget_types.h"
+#include "world/ar/ar_types.h"
+#include "world/camera/camera_types.h"
+#include "world/map/map_types.h"
 #include "world/pathfinding/pathfinding_types.h"
 
 namespace kavrix {
@@ -35,6 +41,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
     RegisterPathfindingTypes(types);
     RegisterAudioPlayerTypes(types);
+    RegisterMapTypes(types);
+    RegisterCameraTypes(types);
+    RegisterArTypes(types);
     RegisterUiImageTypes(types);
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);

@@ -1,6 +1,7 @@
 #include "world/pathfinding/path_find_engine_navigation.h"
 
 #include "engine/reflect/type.h"
+#include "world/map/map_manager.h"
 
 namespace kavrix {
 
@@ -18,8 +19,7 @@ std::int64_t SquaredDistanceTo(const NavigationPointData& point, std::int64_t x,
 
 void RouteFinder::LoadAsset(const std::string& assetName) {
     _datas.reset();
-    const auto& getNaviData = PerRun<NavigationHooks>().getNaviData;
-    const std::shared_ptr<NavigationAssetData> asset = getNaviData ? getNaviData(assetName) : nullptr;
+    const std::shared_ptr<NavigationAssetData> asset = MapManager::Instance().GetNaviData(assetName);
     if (!asset || !asset->datas) return;
     _datas.emplace();
     for (const auto& point : *asset->datas) {

@@ -15,11 +15,6 @@
 
 namespace kavrix {
 
-// Per run. The map data manager, which stands above the path finders, serves their graphs.
-struct NavigationHooks {
-    std::function<std::shared_ptr<NavigationAssetData>(const std::string& assetName)> getNaviData;
-};
-
 class PathFindEngine_NavigationPointAsync : public PathFindEngine {
 public:
     using Positions = std::shared_ptr<std::vector<Vector3>>;

@@ -1,15 +1,13 @@
-#include <nlohmann/json.hpp>
-
-#include "engine/base/per_run.h"
-#include "engine/reflect/serializer.h"
-#include "support/game/game_test.h"
+#include "content/resources/request_file.h"
+#include "support/game/content_test.h"
+#include "world/map/map_manager.h"
 #include "world/pathfinding/path_find_engine_navigation.h"
 
 namespace kavrix::test {
 namespace {
 
 // From 1 to 4 by 2, or dearly by 3. Point 5 has a faulty link, 6 lacks a weight, and 7 lies very far away.
-constexpr std::string_view kGraph = R"({"datas": [
+constexpr std::string_view kGraph = R"({"type": "NavigationAssetData", "datas": [
     {"ID": 1, "PosX": 900, "PosY": 900},
     {"ID": 2, "PosX": 25, "PosY": 5, "Links": [4], "Weights": [1]},
     {"ID": 3, "PosX": 5, "PosY": 25, "Links": [4], "Weights": [1]},
@@ -20,12 +18,11 @@ constexpr std::string_view kGraph = R"({"datas": [
     {"ID": 7, "PosX": 65561, "PosY": 25, "Links": [4], "Weights": [0]}
 ]})";
 
-class Navigation : public GameTest {
+class Navigation : public ContentTest {
 protected:
     Navigation() {
-        PerRun<NavigationHooks>().getNaviData = [](const std::string& name) {
-            return name == "town" ? LoadObject<NavigationAssetData>(Json::parse(kGraph)) : nullptr;
-        };
+        Serve({{"bundles/scene/scene_navi.bundle/town.asset.json", std::string(kGraph)}});
+        MapManager::Instance().LoadNaviAssetBundle(Fetch("scene/scene_navi")->bundleOP());
         Lua(R"(
             finder = PathFindEngine_NavigationPointAsync.New()
             finder:LoadAsset("town")

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterArTypes(TypeRegistry& types);
+
+}  // namespace kavrix

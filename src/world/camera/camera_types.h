@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterCameraTypes(TypeRegistry& types);
+
+}  // namespace kavrix
