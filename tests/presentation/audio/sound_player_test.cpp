@@ -1,4 +1,7 @@
+#include "app/shell/floor_wiring.h"
+#include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
+#include "content/update/update_hooks.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/frame_time.h"
@@ -7,6 +10,7 @@
 #include "presentation/audio/sound_proxy.h"
 #include "support/game/content_test.h"
 #include "support/hearing.h"
+#include "ui/framework/wnd_form_hooks.h"
 
 namespace kavrix::test {
 namespace {
@@ -40,6 +44,22 @@ TEST_F(SoundPlayers, EachPlayerHasAVolumeOfItsOwn) {
     EXPECT_LT(mix.Level(700), kSilence) << "it has no template";
     EXPECT_EQ(Preferences::GetFloat("SoundVolume"), 1);
     EXPECT_EQ(Preferences::GetFloat("VoiceVolume"), 0.25f);
+}
+
+TEST_F(SoundPlayers, TheLowerFloorsReachThePlayersThatThereAre) {
+    ConnectFloors();
+    AddResources({{"Musics/title.wav", Tone{500}.File()}});
+    UpdateHooks::Instance().playMusic("title");
+    ContentHooks::Instance().clearMusicCache();
+
+    Spawn(R"({"components": [{"type": "MusicProxy", "_isMain": true}]})");
+    UpdateHooks::Instance().playMusic("title");
+    ContentHooks::Instance().clearMusicCache();
+    WndFormHooks::Instance().playClip(Tone{300}.Clip(), 1, 1);
+    const Recording mix = Hear();
+    EXPECT_GT(mix.Level(300), 0.1f);
+    EXPECT_GT(mix.Level(500), 0.05f);
+    EXPECT_THAT(Logged(), testing::Contains("MusicProxy Clear Audio Cache Finish").Times(1));
 }
 
 TEST_F(SoundPlayers, StoredVolumesAreClampedAndAnEarlyWriteIsNotLost) {
