@@ -93,9 +93,8 @@ void ConnectAudio() {
         if (const auto music = MusicProxy::main()) music->Play(track);
     };
     WndFormHooks& hooks = WndFormHooks::Instance();
-    hooks.playClip = [](const std::shared_ptr<Asset>& clip, float volume, float pitch) {
-        if (const auto sounds = SoundProxy::main())
-            sounds->Play(std::dynamic_pointer_cast<AudioClip>(clip), volume, pitch);
+    hooks.playClip = [](const std::shared_ptr<AudioClip>& clip, float volume, float pitch) {
+        if (const auto sounds = SoundProxy::main()) sounds->Play(clip, volume, pitch);
     };
     hooks.playSoundById = [](int id, float volume, float pitch) {
         if (const auto sounds = SoundProxy::main()) sounds->Play(id, volume, pitch);

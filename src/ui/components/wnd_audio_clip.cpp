@@ -1,5 +1,6 @@
 #include "ui/components/wnd_audio_clip.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/frame_time.h"
 #include "engine/reflect/type.h"
 #include "ui/framework/wnd_form_hooks.h"

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/canvas/events/event_handlers.h"
-#include "engine/reflect/asset.h"
 #include "engine/scene/behaviour.h"
 
 namespace kavrix {
+
+class AudioClip;
 
 class WndAudioClip : public Behaviour, public IPointerDownHandler {
 public:
@@ -20,7 +21,7 @@ public:
 
     static void Describe(Type<WndAudioClip>& type);
 
-    std::shared_ptr<Asset> _audioClip;
+    std::shared_ptr<AudioClip> _audioClip;
     float _volume = 1;
     float _pitch = 1;
     bool _pressEvent = false;

@@ -39,7 +39,7 @@ void WndPressMethod::OnPointerExit(PointerEventData& event) {
 void WndPressMethod::StartPress(PointerEventData& event) {
     if (!CanCall()) return;
     if (UseTween && _position) _position->PlayForward();
-    if (!CheckModes("OnPointerDown")) return;
+    if (!CheckModes("OnPointerDown::不能同時使用長壓和持續壓住的功能。")) return;
     if (!_useLongPress && !_useContinuePress) return Call({true, event});
     _hold.Stop();
     _hold = StartCoroutine(Hold(event, _useContinuePress));
@@ -50,12 +50,13 @@ void WndPressMethod::EndPress(PointerEventData& event) {
     _hold.Stop();
     if (!CanCall()) return;
     if (UseTween && _position) _position->PlayReverse();
-    if (CheckModes("OnPointerUp") && !_useLongPress && !wasHeld) Call({false, event});
+    if (CheckModes("OnPointerUp::不能同時使用長壓和持續壓住的功能。") && !_useLongPress && !wasHeld)
+        Call({false, event});
 }
 
-bool WndPressMethod::CheckModes(std::string_view handler) const {
+bool WndPressMethod::CheckModes(std::string_view complaint) const {
     const bool both = _useLongPress && _useContinuePress;
-    if (both) VQDebug::LogErrorFormat("{0}::不能同時使用長壓和持續壓住的功能。", handler);
+    if (both) VQDebug::LogError(complaint);
     return !both;
 }
 

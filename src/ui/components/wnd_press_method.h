@@ -35,7 +35,7 @@ private:
 
     void StartPress(PointerEventData& event);
     void EndPress(PointerEventData& event);
-    bool CheckModes(std::string_view handler) const;
+    bool CheckModes(std::string_view complaint) const;
     Routine Hold(Ref event, bool repeats);
 
     Handle<TweenPosition> _position;

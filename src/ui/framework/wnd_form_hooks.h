@@ -11,7 +11,7 @@
 
 namespace kavrix {
 
-class Asset;
+class AudioClip;
 class Behaviour;
 
 struct WndFormHooks {
@@ -32,8 +32,8 @@ struct WndFormHooks {
     std::function<void(int result)> setConfirmResult = [](int) {};
 
     // The main sound player, given an audio clip or the design id of a sound.
-    std::function<void(const std::shared_ptr<Asset>& clip, float volume, float pitch)> playClip = [](auto&, float,
-                                                                                                     float) {};
+    std::function<void(const std::shared_ptr<AudioClip>& clip, float volume, float pitch)> playClip = [](auto&, float,
+                                                                                                         float) {};
     std::function<void(int id, float volume, float pitch)> playSoundById = [](int, float, float) {};
 };
 

@@ -205,6 +205,12 @@ TEST_F(Windows, ADestroyedLuaWindowIsCollected) {
     EXPECT_TRUE(wnd.expired());
 }
 
+TEST_F(Windows, TheRunMayEndWhileALayoutLoads) {
+    const std::weak_ptr<WndForm> parent = Open(kA), loading = parent.lock()->CreateWndForm(kB);
+    RestartEngine();
+    EXPECT_TRUE(parent.expired() && loading.expired());
+}
+
 TEST_F(Windows, TheQuitComesOnTheThirdPollOnly) {
     EXPECT_FALSE(WndForm::IsQuitApp());
     for (const bool expected : {false, false, true, false}) {
