@@ -22,6 +22,7 @@
 #include "engine/base/numbers.h"
 #include "engine/device/screen.h"
 #include "engine/reflect/type.h"
+#include "presentation/skills/performance_manager.h"
 #include "ui/framework/wnd_form_factory.h"
 
 namespace kavrix {
@@ -96,6 +97,7 @@ void VQEngineUnity::Update() {
         Guarded("GameProcMgr.Update", [&] { processes->Update(Time::deltaTime()); });
     }
     if (_sceneMgr) Guarded("SceneMgrNewVer.Update", [this] { _sceneMgr->Update(); });
+    PerformanceManager::Instance().Update();
     DebugWatcherMgr::tick();
     on_Update();
 }

@@ -3,6 +3,7 @@
 #include "content/resources/res_mgr.h"
 #include "content/update/update_hooks.h"
 #include "engine/base/frame_time.h"
+#include "presentation/skills/performance_manager.h"
 
 namespace kavrix {
 namespace {
@@ -33,7 +34,10 @@ bool LoadingSteps::TakeStep() {
         case LoadingDesign: return Label("Lua Script", kDesignLabel);
         case LoadingDesignWaiting: return LoadNextTable();
         case LoadingPerformance: return Label("Design", kPerformanceLabel);
-        case LoadingPerformanceWaiting: UpdateScreen::SetBar(1); return true;
+        case LoadingPerformanceWaiting:
+            PerformanceManager::Instance().LoadAssetBundle(ResMgr::Instance().PerformanceOP.get());
+            UpdateScreen::SetBar(1);
+            return true;
         case LoadingCareer: return Label("Performance", kCareerLabel);
         case LoadingCareerWaiting: UpdateScreen::Fill(); return true;
         case Completed: break;

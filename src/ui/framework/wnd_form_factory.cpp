@@ -14,13 +14,8 @@ namespace kavrix {
 namespace {
 
 constexpr WndFormID kNativeWindows[] = {
-    EWndFormID::WndForm_LunchGame,
-    EWndFormID::WndForm_Update,
-    EWndFormID::WndForm_InGame,
-    EWndFormID::WndForm_DevelopWnd,
-    EWndFormID::WndForm_PerformanceEditor,
-    EWndFormID::WndForm_LoadingScreen,
-    EWndFormID::WndForm_CompareTexture,
+    EWndFormID::WndForm_LunchGame,  EWndFormID::WndForm_Update,        EWndFormID::WndForm_InGame,
+    EWndFormID::WndForm_DevelopWnd, EWndFormID::WndForm_LoadingScreen,
 };
 
 struct NativeWindows {
