@@ -16,6 +16,7 @@
 #include "platform/platform_types.h"
 #include "presentation/audio/audio_player_types.h"
 #include "presentation/skills/skill_types.h"
+#include "presentation/characters/character_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "ui/components/component_types.h"
 #include "ui/framework/framework_types.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterMapTypes(types);
     RegisterCameraTypes(types);
     RegisterArTypes(types);
+    RegisterCharacterTypes(types);
     RegisterUiImageTypes(types);
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);
