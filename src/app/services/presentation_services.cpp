@@ -1,4 +1,4 @@
-// Built-in render textures, movies, and the unloading of unused assets.
+// Built-in render textures, movies, image effects, and the unloading of unused assets.
 #include "app/process/base_proc_lua.h"
 #include "app/services/service_hooks.h"
 #include "app/services/services_types.h"
@@ -7,6 +7,7 @@
 #include "engine/device/movie_player.h"
 #include "engine/reflect/type.h"
 #include "engine/render/render_texture.h"
+#include "presentation/effects/post_effects.h"
 
 namespace kavrix {
 namespace {
@@ -45,11 +46,23 @@ void PlayMovie(const std::string& sMoviePath, int ctrlMode, int scalingMode, std
     if (!cbProc.empty() || !cbFunc.empty()) StartRoutine(OnPlayMovieCallBack(std::move(cbProc), std::move(cbFunc)));
 }
 
+void AddCameraAlphaMask(GameObject* camera) {
+    if (camera) camera->AddComponent<Role3DPicAlphaMask>();
+}
+
+void SetCameraAlphaMaskEnable(GameObject* camera, bool bEnable) {
+    if (auto* mask = camera ? camera->FindComponent<Role3DPicAlphaMask>() : nullptr) mask->SetEnabled(bEnable);
+}
+
 }  // namespace
 
 void DescribePresentationServices(Type<BaseProcLua>& type) {
     type.Static("ResourceLoadTexture", [](const std::string& path) { return Resources::Load<RenderTexture>(path); })
         .Static("UnloadUnusedAssets", &UnloadUnusedAssets)
+        .Static("HSBControl_SetBrightness",
+                [](float brightness) { ServiceHooks::Instance().setBrightness(brightness); })
+        .Static("AddCameraAlphaMask", &AddCameraAlphaMask)
+        .Static("SetCameraAlphaMaskEnable", &SetCameraAlphaMaskEnable)
         .Static("PlayMovie", &PlayMovie);
 }
 

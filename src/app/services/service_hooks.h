@@ -13,6 +13,7 @@ struct ServiceHooks {
 
     // Where the services' routines run.
     std::function<Handle<Behaviour>()> routineHost = [] { return Handle<Behaviour>(); };
+    std::function<void(float brightness)> setBrightness = [](float) {};
 };
 
 }  // namespace kavrix

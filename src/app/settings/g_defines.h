@@ -12,6 +12,7 @@
 
 namespace kavrix {
 
+class screenEffect;
 class Font;
 class GameObject;
 
@@ -77,7 +78,7 @@ struct globalVar {
         return "<color=" + color + ">" + text + "</color>";
     }
 
-    Handle<GameObject> UIFXLayer;
+    Handle<screenEffect> UIFXLayer;
     int mapIndex = 1;
 };
 

@@ -112,6 +112,7 @@ void ConnectFloors() {
     ConnectUpdate();
     ConnectAudio();
     ServiceHooks::Instance().routineHost = RoutineHost;
+    ServiceHooks::Instance().setBrightness = Main::SetBrightness;
 }
 
 }  // namespace kavrix

@@ -15,6 +15,7 @@
 #include "net/net_types.h"
 #include "platform/platform_types.h"
 #include "presentation/audio/audio_player_types.h"
+#include "presentation/effects/effect_types.h"
 #include "presentation/skills/skill_types.h"
 #include "presentation/characters/character_types.h"
 #include "ui/animation/ui_animation_types.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterUpdateTypes(types);
     RegisterDevtoolsTypes(types);
     RegisterShellTypes(types);
+    RegisterEffectTypes(types);
 }
 
 }  // namespace kavrix

@@ -5,6 +5,7 @@
 #include "app/process/proc_manager.h"
 #include "app/services/device_reports.h"
 #include "content/design/game_data.h"
+#include "content/resources/pool_mgr.h"
 #include "content/resources/resource_unloader.h"
 #include "content/update/storage_permission.h"
 #include "core/time/fps_calculator.h"
@@ -18,6 +19,7 @@
 #include "engine/render/render_loop.h"
 #include "platform/sdk/orvo_tools.h"
 #include "platform/services/facebook_platform.h"
+#include "presentation/effects/post_effects.h"
 #include "ui/framework/proxy_wnd_form.h"
 #include "ui/framework/wnd_root.h"
 #include "ui/widgets/wnd_form_extensions.h"
@@ -51,6 +53,7 @@ void Main::on_Start() {
     ResourceUnloader::Start();
     GameData::Instance().LoadBasicDesignDataFromXML();
     if (std::exchange(_lunched, false)) LunchGame();
+    _HSBControl = GetComponent<PostEffect_HSBControl>();
     StartCoroutine(SampleFrameRate());
 }
 
@@ -64,6 +67,7 @@ void Main::on_Update() {
         VQDebug::LogError(error.what());
     }
     ResourceUnloader::Update();
+    PoolMgr::Instance().Update();
     if (std::exchange(testFlag, false)) ShareScreenshot();
 }
 
@@ -98,6 +102,10 @@ void Main::CreateDevelopWnd() {
 
 void Main::ToggleDevelpWndVisible() {
     if (const auto overlay = WndForm_DevelopWnd::Instance()) overlay->SetShow(!overlay->IsShow());
+}
+
+void Main::SetBrightness(float brightness) {
+    if (const auto main = Instance(); main && main->_HSBControl) main->_HSBControl->SetBrightness(brightness);
 }
 
 Routine Main::SampleFrameRate() {

@@ -9,6 +9,7 @@
 namespace kavrix {
 
 class Camera;
+class PostEffect_HSBControl;
 
 class Main final : public VQEngineUnity {
 public:
@@ -20,6 +21,9 @@ public:
     static void LoadLoadingScreens();
     static void CreateDevelopWnd();
     static void ToggleDevelpWndVisible();
+
+    // Does nothing unless the object has a brightness controller.
+    static void SetBrightness(float brightness);
 
     // Shares a picture of the next frame on the social platform.
     void ActiveTestFlag() { testFlag = true; }
@@ -49,6 +53,7 @@ private:
     bool _lunched = true;  // whether the launch is still to be made
     Handle<GameObject> _objFPS;
     Handle<Camera> _MainCamera;
+    Handle<PostEffect_HSBControl> _HSBControl;
     float _fCurFps = 60;
     bool _hasLoadingScreens = false;
     bool _escapePress = false;

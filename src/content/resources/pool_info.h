@@ -42,4 +42,6 @@ class EffectBulletRootPoolInfo final : public BasePoolInfo {};
 class EffectDecalRootPoolInfo final : public BasePoolInfo {};
 class EffectTraceRootPoolInfo final : public BasePoolInfo {};
 
+void RegisterPoolRecords(TypeRegistry& types);
+
 }  // namespace kavrix

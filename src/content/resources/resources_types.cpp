@@ -2,6 +2,7 @@
 
 #include "content/resources/asset_bundle_manager.h"
 #include "content/resources/cache_manager.h"
+#include "content/resources/pool_mgr.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "content/resources/scene_mgr_new_ver.h"
@@ -23,7 +24,9 @@ void RegisterResourcesTypes(TypeRegistry& types) {
         .Add<LuaFileListHolder>("LuaFileListHolder")
         .Add<ResMgr>("ResMgr")
         .Add<CacheManager>("CacheManager")
+        .Add<PoolMgr>("PoolMgr")
         .Add<SceneMgrNewVer>("SceneMgrNewVer");
+    RegisterPoolRecords(types);
 }
 
 }  // namespace kavrix

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrix {
+
+class TypeRegistry;
+
+void RegisterEffectTypes(TypeRegistry& types);
+
+}  // namespace kavrix
