@@ -14,7 +14,7 @@ enum class ParticleSystemSimulationSpace { Local, World };
 // What scales the particles: the world scale, the object's own scale, or nothing (the world scale sizes the shape
 // only).
 enum class ParticleSystemScalingMode { Hierarchy, Local, Shape };
-// What happens to the object when the system has ended and its last particle has died.
+// What happens to the object when the system and those below it have ended, and their last particle has died.
 enum class ParticleSystemStopAction { None, Disable, Destroy };
 enum class ParticleSystemShapeType { Cone, Sphere, Hemisphere, Circle, Box };
 

@@ -78,7 +78,9 @@ bool ParticleSystem::Tick(float seconds) {
     const float scaled = seconds * main.simulationSpeed;
     if (scaled > 0) _owedSeconds += std::min(scaled, kLongestStep);
     if (_fresh || _owedSeconds >= kUnseenStep || (_renderer && _renderer->isVisible())) CatchUp();
-    return _emitting || !_particles.empty();
+    if (_emitting || !_particles.empty()) return true;
+    // A stop action would cut the systems below short.
+    return main.stopAction != ParticleSystemStopAction::None && IsAlive();
 }
 
 void ParticleSystem::CatchUp() {

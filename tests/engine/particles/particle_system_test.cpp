@@ -99,7 +99,12 @@ TEST_F(ParticleTest, EndsItselfAndStartsAnewWhenActivated) {
     object->SetActive(true);
     RunFrames();
     EXPECT_EQ(system.particleCount(), 1);
-    RunSeconds(2.1f);
+    auto& child = AddDot();
+    child.main.loop = false;
+    child.transform().SetParent(object->transform());
+    RunSeconds(4);
+    EXPECT_TRUE(object);
+    RunSeconds(1.3f);
     EXPECT_FALSE(object);
 }
 
