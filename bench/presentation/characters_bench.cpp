@@ -77,14 +77,16 @@ const bench::Case kCrowds("characters/crowd", [](bench::Report& report) {
 const bench::Case kEquipment("characters/equipment", [](bench::Report& report) {
     Town town;
     const auto census = [] {
-        return static_cast<double>(Mesh::All().size() + Material::All().size() + FindObjectsOfType<Transform>(true).size());
+        return static_cast<double>(Mesh::All().size() + Material::All().size() +
+                                   FindObjectsOfType<Transform>(true).size());
     };
     town.ChangeEquipment(50);
     const double objects = census();
     const double megabytes = bench::ResidentMegabytes();
     town.ChangeEquipment(1000);
     report.Figure("meshes, materials and objects left by 1,000 equipment changes", census() - objects, 0);
-    report.Figure("memory added by 1,000 equipment changes", std::max(bench::ResidentMegabytes() - megabytes, 0.0), 1, "MB");
+    report.Figure("memory added by 1,000 equipment changes", std::max(bench::ResidentMegabytes() - megabytes, 0.0), 1,
+                  "MB");
 });
 
 }  // namespace

@@ -27,7 +27,9 @@ std::array<float, 4> ToFile(Quaternion rotation) {
 }
 
 template <class T>
-constexpr int kComponentType = std::is_same_v<T, float> ? 5126 : sizeof(T) == 2 ? 5123 : 5125;
+constexpr int kComponentType = std::is_same_v<T, float> ? 5126
+                               : sizeof(T) == 2         ? 5123
+                                                        : 5125;
 
 }  // namespace
 
@@ -57,7 +59,9 @@ public:
         json["accessors"].push_back({{"bufferView", index},
                                      {"componentType", kComponentType<typename Element::value_type>},
                                      {"count", std::size(items)},
-                                     {"type", kWidth == 1 ? "SCALAR" : kWidth == 16 ? "MAT4" : Format("VEC{0}", kWidth)},
+                                     {"type", kWidth == 1    ? "SCALAR"
+                                              : kWidth == 16 ? "MAT4"
+                                                             : Format("VEC{0}", kWidth)},
                                      {"min", low},
                                      {"max", high}});
         return index;
@@ -107,7 +111,8 @@ void GltfWriter::AddEllipsoid(Vector3 center, Vector3 size, Color color, int bon
     std::vector<int> triangles;
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int segment = 0; segment < kSegments; ++segment) {
-            const Vector3 out = Quaternion::Euler(180.f * ring / kRings, 360.f * segment / kSegments, 0) * Vector3::up();
+            const Vector3 out =
+                Quaternion::Euler(180.f * ring / kRings, 360.f * segment / kSegments, 0) * Vector3::up();
             const Vector3 normal = Vector3{out.x / size.x, out.y / size.y, out.z / size.z}.normalized();
             vertices.push_back({center + Vector3::Scale(out, size / 2), normal, color, bone});
             const int here = ring * kSegments + segment;
@@ -157,14 +162,16 @@ void GltfWriter::WriteMesh(Document& document) const {
     Json& attributes = primitive["attributes"];
     attributes["POSITION"] = document.Add(_vertices, [](const Vertex& v) { return ToFile(v.position); });
     attributes["NORMAL"] = document.Add(_vertices, [](const Vertex& v) { return ToFile(v.normal); });
-    attributes["COLOR_0"] =
-        document.Add(_vertices, [](const Vertex& v) { return std::array{v.color.r, v.color.g, v.color.b, v.color.a}; });
+    attributes["COLOR_0"] = document.Add(_vertices, [](const Vertex& v) {
+        return std::array{v.color.r, v.color.g, v.color.b, v.color.a};
+    });
     if (!_bones.empty()) {
         attributes["JOINTS_0"] = document.Add(_vertices, [this](const Vertex& v) {
             return std::array<std::uint16_t, 4>{std::uint16_t(JointOf(v.bone)), std::uint16_t(JointOf(v.secondBone))};
         });
-        attributes["WEIGHTS_0"] = document.Add(
-            _vertices, [](const Vertex& v) { return std::array<float, 4>{1 - v.secondWeight, v.secondWeight}; });
+        attributes["WEIGHTS_0"] = document.Add(_vertices, [](const Vertex& v) {
+            return std::array<float, 4>{1 - v.secondWeight, v.secondWeight};
+        });
     }
     // The mirroring turns the winding round.
     const std::vector<int> reversed(_triangles.rbegin(), _triangles.rend());
@@ -188,11 +195,12 @@ void GltfWriter::WriteClip(Document& document, const Clip& clip) {
         std::vector<float> times(track.keys.size());
         for (std::size_t i = 1; i < times.size(); ++i) times[i] = clip.seconds * i / (times.size() - 1);
         const int input = document.Add(times, [](float time) { return std::array{time}; });
-        const int output = track.channel == Channel::Rotation
-                               ? document.Add(track.keys, [](Vector3 key) { return ToFile(Quaternion::Euler(key)); })
-                               : document.Add(track.keys, [&](Vector3 key) {
-                                     return track.channel == Channel::Scale ? std::array{key.x, key.y, key.z} : ToFile(key);
-                                 });
+        const int output =
+            track.channel == Channel::Rotation
+                ? document.Add(track.keys, [](Vector3 key) { return ToFile(Quaternion::Euler(key)); })
+                : document.Add(track.keys, [&](Vector3 key) {
+                      return track.channel == Channel::Scale ? std::array{key.x, key.y, key.z} : ToFile(key);
+                  });
         const char* path = std::array{"translation", "rotation", "scale"}[static_cast<int>(track.channel)];
         const std::size_t sampler = animation["samplers"].size();
         animation["samplers"].push_back({{"input", input}, {"output", output}});

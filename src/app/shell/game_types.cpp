@@ -18,6 +18,7 @@
 #include "presentation/effects/effect_types.h"
 #include "presentation/skills/skill_types.h"
 #include "presentation/characters/character_types.h"
+#include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "ui/components/component_types.h"
 #include "ui/framework/framework_types.h"

@@ -21,7 +21,9 @@ void StaticModelDef::Describe(Type<StaticModelDef>& type) {
         .Field("_PicID", &StaticModelDef::_PicID, Script | Stored);
 }
 
-void AvatarID::Describe(Type<AvatarID>& type) { type.Extends<Component>().Field("LuaOwner", &AvatarID::LuaOwner, Script); }
+void AvatarID::Describe(Type<AvatarID>& type) {
+    type.Extends<Component>().Field("LuaOwner", &AvatarID::LuaOwner, Script);
+}
 
 void ClipsDataHolder::ClipData::Describe(Type<ClipData>& type) {
     type.NativeOnly()

@@ -77,7 +77,8 @@ void ModelPreview::MakeHolders() {
     Transform* root = &_Root->transform();
     _HP_Mount = GameObject::Create("HPOBJ_MOUNT", root);
     _HP_Back = GameObject::Create("HPOBJ_WING", root);
-    for (int i = 1; i <= kHandHolders; ++i) _HP_HANDS.emplace_back(GameObject::Create(Format("HPOBJ_HAND{0}", i), root));
+    for (int i = 1; i <= kHandHolders; ++i)
+        _HP_HANDS.emplace_back(GameObject::Create(Format("HPOBJ_HAND{0}", i), root));
 }
 
 GameObject* ModelPreview::Generate(const ModelData& data, const char* name, bool withClips) {

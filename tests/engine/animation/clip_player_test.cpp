@@ -53,9 +53,9 @@ TEST_F(ClipPlayers, WrapModesAndSpeedDecideWhereAClipIs) {
         float speed;
         float x;
         bool playing;
-    } cases[] = {{WrapMode::Default, 1, 8, false},     {WrapMode::Loop, 1, 2, true},
-                 {WrapMode::PingPong, 1, 6, true},     {WrapMode::ClampForever, 1, 8, true},
-                 {WrapMode::Once, 0.5f, 5, true},      {WrapMode::Loop, -1, 6, true}};
+    } cases[] = {{WrapMode::Default, 1, 8, false}, {WrapMode::Loop, 1, 2, true},
+                 {WrapMode::PingPong, 1, 6, true}, {WrapMode::ClampForever, 1, 8, true},
+                 {WrapMode::Once, 0.5f, 5, true},  {WrapMode::Loop, -1, 6, true}};
     for (const auto& each : cases) {
         player.Stop();
         player.AddClip(*Slide(0, 8, each.mode), "slide");
@@ -179,9 +179,9 @@ TEST_F(ClipPlayers, AnOverrideControllerExchangesClipsByName) {
 }
 
 TEST_F(ClipPlayers, MalformedTracksAreRefused) {
-    for (const char* track : {R"({"times": [], "values": []})", R"({"times": [1, 0], "values": [1, 2]})",
-                              R"({"times": [0, 1], "values": [1, 2, 3]})",
-                              R"({"times": [0], "values": [1], "interpolation": "Cubic"})"}) {
+    for (const char* track :
+         {R"({"times": [], "values": []})", R"({"times": [1, 0], "values": [1, 2]})",
+          R"({"times": [0, 1], "values": [1, 2, 3]})", R"({"times": [0], "values": [1], "interpolation": "Cubic"})"}) {
         EXPECT_ANY_THROW(LoadObject<AnimationClip>({{"tracks", Json::array({Json::parse(track)})}})) << track;
     }
 }

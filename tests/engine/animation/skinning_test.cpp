@@ -35,7 +35,8 @@ GltfWriter Arm() {
 class Skinning : public Stage<ScreenTest> {
 protected:
     GameObject& Place(const std::string& gltf = Arm().Gltf()) {
-        AddResources({{"arm.gltf", gltf}, {"arm.gltf.meta.json", R"({"clips": {"bend": {"wrapMode": "ClampForever"}}})"}});
+        AddResources(
+            {{"arm.gltf", gltf}, {"arm.gltf.meta.json", R"({"clips": {"bend": {"wrapMode": "ClampForever"}}})"}});
         GameObject& model = Instantiate(*Resources::Load<Prefab>("arm"));
         model.transform().SetPosition({100, 50, 0});
         model.GetComponentInChildren<Renderer>()->SetSharedMaterial(Paint(Color::white()));

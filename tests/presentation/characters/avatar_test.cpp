@@ -152,10 +152,11 @@ TEST_F(Avatars, FaultyContentIsReportedOrPassedOver) {
 }
 
 TEST_F(Avatars, RowsPlaceModelsAndPrepareMaterials) {
-    ServeCharacters({{"bundles/avatar/human.bundle/paint_ui.mat.json", R"({"shader": "Kavrix/Unlit", "queue": 3000})"},
-                     {kMaterials, WithRows(kMaterials, R"(<material id="2" BundleName="human" AssetName="paint" shader="2"/>
+    ServeCharacters(
+        {{"bundles/avatar/human.bundle/paint_ui.mat.json", R"({"shader": "Kavrix/Unlit", "queue": 3000})"},
+         {kMaterials, WithRows(kMaterials, R"(<material id="2" BundleName="human" AssetName="paint" shader="2"/>
                                                           <material id="3" BundleName="human" AssetName="paint" shader="1"/>)")},
-                     {kCharBases, WithRows(kCharBases, R"(<charbase id="3" PosY="1000" RotY="90" Scale="2000"/>)")}});
+         {kCharBases, WithRows(kCharBases, R"(<charbase id="3" PosY="1000" RotY="90" Scale="2000"/>)")}});
     Await("res:IsMaterialReady(1) and res:IsMaterialReady(2) and res:IsMaterialReady(3)");
     Lua(R"(local variant = res:GetMaterial(3, "_ui")
            assert(variant.name == "paint_ui" and variant.shader.name == "Kavrix/Unlit" and variant.renderQueue == 2000)
@@ -220,7 +221,8 @@ TEST_F(CharactersOnScreen, HaveAnOutlineAndGlowOnlyWhereSceneryHidesThem) {
     hero.GetComponent<Animation>()->Play("run");
     for (const auto& [picture, x] : {std::pair{"100", 2.f}, {"101", -2.f}}) {
         Await(Replace("res:IsNpcModelReady(PIC, res:GetFreeNpcModel(PIC, 0), false)", "PIC", picture));
-        const auto npc = Lua(Replace("return res:GetNpcModelData(PIC, 1).gRoot", "PIC", picture)).As<Handle<GameObject>>();
+        const auto npc =
+            Lua(Replace("return res:GetNpcModelData(PIC, 1).gRoot", "PIC", picture)).As<Handle<GameObject>>();
         npc->transform().SetPosition({x, 0, 0});
         npc->transform().SetEulerAngles({0, x > 0 ? 150.f : -50.f, 0});
     }

@@ -1,6 +1,6 @@
+#include "content/design/game_data.h"
 #include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
-#include "content/design/game_data.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
@@ -17,7 +17,9 @@ const std::string kPictures = "design/PicDefDataPacket.xml";
 
 class ModelPools : public CharacterTest {
 protected:
-    Handle<GameObject> ObjectFrom(const std::string& call) { return Lua("return res:" + call).As<Handle<GameObject>>(); }
+    Handle<GameObject> ObjectFrom(const std::string& call) {
+        return Lua("return res:" + call).As<Handle<GameObject>>();
+    }
     int IntFrom(const std::string& call) { return Lua("return res:" + call).ToInt(); }
     Transform& Point(const std::string& arguments) {
         return *Lua("return res:GetCachedHP(" + arguments + ").trans").As<Handle<Transform>>();

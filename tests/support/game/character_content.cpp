@@ -94,22 +94,21 @@ void AddSword(FileSet& files) {
 }  // namespace
 
 FileSet CharacterSources() {
-    FileSet files = {
-        {"design/CharBaseDataPacket.xml", R"(<table>
+    FileSet files = {{"design/CharBaseDataPacket.xml", R"(<table>
             <charbase id="1" BundleName="human" AssetName="human" Scale="1000"/>
             <charbase id="2" BundleName="horse" AssetName="horse" Scale="1000"/>
             <charbase id="11" BundleName="human" AssetName="moves"/>
             <charbase id="12" BundleName="human" AssetName="hero_moves"/></table>)"},
-        {"design/SkinModelDataPacket.xml", R"(<table>
+                     {"design/SkinModelDataPacket.xml", R"(<table>
             <skinmodel id="1" BundleName="human" AssetName="body" MaterialID="1"/>
             <skinmodel id="2" BundleName="human" AssetName="legs" MaterialID="1"/>
             <skinmodel id="3" BundleName="horse" AssetName="horse" MaterialID="1"/>
             <skinmodel id="4" BundleName="human" AssetName="guard" MaterialID="1"/></table>)"},
-        {"design/StaticModelPacket.xml",
-         R"(<table><staticmodel id="1" BundleName="sword" AssetName="sword" MaterialID="1"/></table>)"},
-        {"design/MaterialDataPacket.xml",
-         R"(<table><material id="1" BundleName="human" AssetName="paint" shader="0"/></table>)"},
-        {"design/PicDefDataPacket.xml", R"(<table>
+                     {"design/StaticModelPacket.xml",
+                      R"(<table><staticmodel id="1" BundleName="sword" AssetName="sword" MaterialID="1"/></table>)"},
+                     {"design/MaterialDataPacket.xml",
+                      R"(<table><material id="1" BundleName="human" AssetName="paint" shader="0"/></table>)"},
+                     {"design/PicDefDataPacket.xml", R"(<table>
             <picdef id="100" CharBaseID="1" CareerBaseID="11" SkinModelID0="4"
                     StaticModel0="1" StaticModelBoneA0="HP_right" StaticModelBoneB0="HP_back"/>
             <picdef id="101" CharBaseID="1" CareerBaseID="11" SkinModelID0="4" HorseBaseID="2" MountSkinModelID0="3"/>

@@ -87,7 +87,8 @@ int CareerModelPool::CountFinished() const {
 
 int CareerModelPool::CheckNextCareer(bool bShowProgress) {
     if (bShowProgress) {
-        const std::string text = Format(GameData::GetBasicUIText(kProgressText), CountFinished(), _CareerPicDatas.size());
+        const std::string text =
+            Format(GameData::GetBasicUIText(kProgressText), CountFinished(), _CareerPicDatas.size());
         ContentHooks::Instance().setBarText(text, "");
     }
     for (const auto& [career, picture] : _CareerPicDatas) {

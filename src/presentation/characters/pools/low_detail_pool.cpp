@@ -9,7 +9,8 @@ namespace kavrix {
 Handle<GameObject> LowDetailPool::GetFreeLod10(int iNetID) {
     const PoolRoots& roots = ResMgr::Instance();
     // The first figures are those that were made at start.
-    while (_figures.slots().size() < roots._PoolLod10.size()) _figures.AddFree(roots._PoolLod10[_figures.slots().size()]);
+    while (_figures.slots().size() < roots._PoolLod10.size())
+        _figures.AddFree(roots._PoolLod10[_figures.slots().size()]);
     return _figures.Take(iNetID, Living(roots.Lod10Prefab) ? &roots.Lod10Prefab->root() : nullptr);
 }
 

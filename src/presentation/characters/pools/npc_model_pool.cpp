@@ -36,7 +36,8 @@ std::shared_ptr<NpcModelPool::NpcPoolData> NpcModelPool::Record(int iPicID) {
 void NpcModelPool::TryToBuild(int iPicID, NpcPoolData& picture, bool bIsPreloadMap) {
     if (!picture.recipe.AreAssetsReady()) return;
     if (!picture.PoolRoot) {
-        picture.PoolRoot = GameObject::Create(Format("NpcPool_PicID:{0}", iPicID), TransformOf(ResMgr::Instance().NPCRoot));
+        picture.PoolRoot =
+            GameObject::Create(Format("NpcPool_PicID:{0}", iPicID), TransformOf(ResMgr::Instance().NPCRoot));
     }
     GameObject& source = picture.recipe.GenerateBaseNpc(bIsPreloadMap);
     picture.models.At(kTemplateSlot)->object = source;
@@ -100,7 +101,8 @@ void NpcModelPool::ShowNpcPoolData() const {
         text += Format(" Used: {0,3} / Total: {1, 3} \n", used, slots.size());
         total += slots.size();
     }
-    VQDebug::LogWarning(text + Format("ShowNpcPoolData End Total Pics: {0} TotalObjs: {1}", _NPCPoolDatas.size(), total));
+    VQDebug::LogWarning(text +
+                        Format("ShowNpcPoolData End Total Pics: {0} TotalObjs: {1}", _NPCPoolDatas.size(), total));
 }
 
 std::shared_ptr<CachedHPData> NpcModelPool::GetCachedHP(int iPicID, int iIndex, int iMode,

@@ -53,7 +53,8 @@ bool NpcTemplate::AreAssetsReady() const {
 }
 
 GameObject& NpcTemplate::GenerateBaseNpc(bool bIsPreloadMap) {
-    GameObject& root = GameObject::Create(Format("NpcBase_PicID:{0}", _iPicID), TransformOf(ResMgr::Instance().NPCBase));
+    GameObject& root =
+        GameObject::Create(Format("NpcBase_PicID:{0}", _iPicID), TransformOf(ResMgr::Instance().NPCBase));
     root.SetActive(false);
     auto& model = root.AddComponent<NpcPartObjData>();
     model.gRoot = root;
@@ -102,7 +103,8 @@ void NpcTemplate::ProcessCachedHPTrans(NpcPartObjData& model, Part part, GameObj
     model.HardPointsOf(part) = _hardPoints[part].transforms();
 }
 
-std::shared_ptr<CachedHPData> NpcTemplate::GetCachedHP(NpcPartObjData& model, int iMode, std::string_view hpName) const {
+std::shared_ptr<CachedHPData> NpcTemplate::GetCachedHP(NpcPartObjData& model, int iMode,
+                                                       std::string_view hpName) const {
     if (iMode < 0 || iMode >= Part::kPartCount) return nullptr;
     const auto part = static_cast<Part>(iMode);
     const auto iTransIdx = _hardPoints[part].IndexOf(hpName);
