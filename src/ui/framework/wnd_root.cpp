@@ -5,6 +5,7 @@
 #include "core/vq_debug.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/device/movie_player.h"
 #include "engine/device/screen.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
@@ -110,8 +111,7 @@ void WndRoot::ReportStatus(WndFormID wid, bool visual) {
 }
 
 void WndRoot::PlayMovie() {
-    if (!instance() || instance()->_movie_name.empty()) return;
-    VQDebug::LogWarningFormat("The movie {0} is skipped: full-screen movies are not decoded", instance()->_movie_name);
+    if (instance() && !instance()->_movie_name.empty()) PlayFullScreenMovie(instance()->_movie_name);
 }
 
 void WndRoot::Describe(Type<WndRoot>& type) {

@@ -218,6 +218,17 @@ TEST_F(ProcessUpdateTest, ScriptsThatCannotStartEndInTheErrorBox) {
     EXPECT_THAT(barTexts, Contains("scripts 2/3"));
 }
 
+TEST_F(ProcessUpdateTest, AScriptBundleWithoutItsListEndsInTheErrorBox) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Download")); }));
+    Tap("Download");
+    ResMgr& resources = ResMgr::Instance();
+    ASSERT_TRUE(RunUntil([&] { return resources.FontBundleOP != nullptr; }));
+    resources.LuaBundleOP = resources.FontBundleOP;
+    EXPECT_EQ(RunToEnd(), "error");
+    ExpectError("no file list");
+}
+
 TEST_F(ProcessUpdateTest, ARefusedPermissionIsAskedForAgainAndAGrantRestarts) {
     Launch(PermissionAnswer::Refused);
     RunFrames(2);
