@@ -1,12 +1,11 @@
 #include "content/design/xml_data.h"
 
 #include <algorithm>
-#include <ctime>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "core/time/date_time.h"
 #include "engine/assets/text_asset.h"
-#include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -34,9 +33,7 @@ std::vector<std::string> KeysOf(const Map& map) {
 }
 
 std::string LocalTimeText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(Clock::Current().WallTime());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalTime(WallClockNow());
     return Format("{0}{1}{2}{3}{4}{5}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min, local.tm_sec);
 }

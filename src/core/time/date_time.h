@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 
 namespace kavrix {
 
@@ -10,6 +11,8 @@ using DateTime = std::chrono::sys_time<std::chrono::microseconds>;
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 DateTime WallClockNow();
+// Date and time of day in the device's time zone.
+std::tm LocalTime(DateTime moment);
 // Stops at the ends of the range of moments.
 DateTime AddSeconds(DateTime moment, double seconds);
 double SecondsBetween(DateTime from, DateTime to);

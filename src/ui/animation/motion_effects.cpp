@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
@@ -33,6 +34,24 @@ void TweenReplayer::OnEnable() {
 
 void TweenReplayer::Describe(Type<TweenReplayer>& type) {
     type.Extends<Behaviour>().NativeOnly().Field("tweeners", &TweenReplayer::tweeners, Stored);
+}
+
+void CurtainController::PlayAnimation() {
+    _check = open;
+    for (const Handle<Animator> animator : curtain) {
+        if (animator) animator->Play(open ? "open" : "close");
+    }
+}
+
+void CurtainController::LateUpdate() {
+    if (_check != open) PlayAnimation();
+}
+
+void CurtainController::Describe(Type<CurtainController>& type) {
+    type.Extends<Behaviour>()
+        .Field("open", &CurtainController::open, Stored | Script)
+        .Field("curtain", &CurtainController::curtain, Stored | Script)
+        .Method("PlayAnimation", &CurtainController::PlayAnimation);
 }
 
 void ItemAnimation::Describe(Type<ItemAnimation>& type) {

@@ -7,6 +7,7 @@
 
 namespace kavrix {
 
+class Animator;
 class Tweener;
 
 // Plays tweens from their beginning each time it is enabled. Without a list it disables itself.
@@ -22,6 +23,23 @@ public:
 private:
     void OnEnable() override;
     void SortByDelay();
+};
+
+// Plays the state "open" or "close" on its curtains: when it is enabled, and late in a frame in which `open` has changed.
+class CurtainController : public Behaviour {
+public:
+    bool open = true;
+    std::vector<Handle<Animator>> curtain;
+
+    void PlayAnimation();
+
+    static void Describe(Type<CurtainController>& type);
+
+private:
+    void OnEnable() override { PlayAnimation(); }
+    void LateUpdate() override;
+
+    bool _check = false;  // what was played last
 };
 
 // Ends its object when a script or a clip's event says that the animation is over.

@@ -27,6 +27,7 @@ void RegisterUiAnimationTypes(TypeRegistry& types) {
         .Add<WndSpriteMultiSwitchAnimation>("WndSpriteMultiSwitchAnimation")
         .Add<kAnimatedTexture_Ext>("kAnimatedTexture_Ext")
         .Add<TweenReplayer>("Game.Common.TweenReplayer")
+        .Add<CurtainController>("CurtainController")
         .Add<ItemAnimation>("ItemAnimation")
         .Add<UIMove>("UIMove");
 }

@@ -1,4 +1,5 @@
-// For the parts that a layout may leave out: each of these does nothing for an empty or destroyed reference.
+// What widgets and windows do with the parts of their layouts. A layout may leave a part out: for an empty or destroyed
+// handle these do nothing.
 #pragma once
 
 #include "engine/canvas/text.h"
@@ -25,5 +26,12 @@ template <std::derived_from<Graphic> T>
 void SetPartColor(Handle<T> graphic, Color color) {
     if (graphic) graphic->SetColor(color);
 }
+
+// A shown copy of a template, as the last child of `parent`.
+GameObject& ShowCopy(const GameObject& pattern, GameObject& parent);
+
+// For an object with a canvas group: an open one is opaque and takes touches, a closed one is clear and lets them pass.
+void OpenGroup(Handle<GameObject> object, bool open);
+bool IsGroupOpen(Handle<GameObject> object);
 
 }  // namespace kavrix
