@@ -1,12 +1,14 @@
 // A recycling list must cost the same however many entries it stands for. On the null device.
-#include "engine/engine.h"
+#include <nlohmann/json.hpp>
+
+#include "app/shell/game_types.h"
 #include "engine/assets/asset_document.h"
+#include "engine/engine.h"
+#include "engine/reflect/type.h"
 #include "engine/scene/object_tree.h"
 #include "support/bench.h"
 #include "support/canvas_builder.h"
 #include "support/game/list_layout.h"
-#include "app/shell/game_types.h"
-#include "engine/reflect/type.h"
 #include "ui/widgets/infinite_scroll.h"
 
 namespace kavrix {

@@ -24,6 +24,7 @@
 #include "ui/framework/framework_types.h"
 #include "ui/image/ui_image_types.h"
 #include "ui/widgets/widget_types.h"
+#include "ui/windows/dormant/dormant_window_types.h"
 #include "ui/windows/window_types.h"
 #include "world/ar/ar_types.h"
 #include "world/camera/camera_types.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDevtoolsTypes(types);
     RegisterShellTypes(types);
     RegisterEffectTypes(types);
+    RegisterDormantWindowTypes(types);
 }
 
 }  // namespace kavrix

@@ -14,10 +14,6 @@ constexpr Color kBad{1, 0, 0, 1};
 constexpr float kLowestGoodRate = 30;
 constexpr int kMostGoodDrawCalls = 300;
 
-struct OpenOverlay {
-    Handle<WndForm_DevelopWnd> s_instance;
-};
-
 void Show(Handle<Text> label, const std::string& text, bool good) {
     if (!label || text.empty()) return;
     label->SetText(text);
@@ -26,19 +22,13 @@ void Show(Handle<Text> label, const std::string& text, bool good) {
 
 }  // namespace
 
-Handle<WndForm_DevelopWnd> WndForm_DevelopWnd::Instance() { return PerRun<OpenOverlay>().s_instance; }
-
-bool WndForm_DevelopWnd::V_Create(const ArgList&) {
-    PerRun<OpenOverlay>().s_instance = this;
+bool WndForm_DevelopWnd::V_Create(const ArgList& args) {
+    FindableWndForm::V_Create(args);
     if (_FPS) _FPS->SetText("9999.9");
     if (const auto& build = ConfigGeneral::Loaded(); build && _BuildVer) {
         _BuildVer->SetText(Format("{0} {1} {2}", build->AppName, build->BundleVersion, build->BuildTime));
     }
     return true;
-}
-
-void WndForm_DevelopWnd::V_Destroy() {
-    if (Instance() == this) PerRun<OpenOverlay>().s_instance = nullptr;
 }
 
 void WndForm_DevelopWnd::V_Update(float) {

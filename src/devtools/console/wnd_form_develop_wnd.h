@@ -1,25 +1,21 @@
 // The developers' overlay: frame rate, visible renderers and the build. The launch process opens it for the whole run.
 #pragma once
 
-#include "ui/framework/wnd_form.h"
+#include "ui/windows/findable_wnd_form.h"
 
 namespace kavrix {
 
 class Text;
 
-class WndForm_DevelopWnd final : public WndForm {
+class WndForm_DevelopWnd final : public FindableWndForm<WndForm_DevelopWnd> {
 public:
-    WndForm_DevelopWnd() : WndForm(true) {}
-
-    // False while none is open.
-    static Handle<WndForm_DevelopWnd> Instance();
+    WndForm_DevelopWnd() : FindableWndForm(true) {}
 
     std::string GetPrefab(WndFormID id, const ArgList&) override { return BuiltInPrefab(id); }
     static void Describe(Type<WndForm_DevelopWnd>& type);
 
 private:
     bool V_Create(const ArgList& args) override;
-    void V_Destroy() override;
     void V_Update(float dTime) override;
     // It lies over everything and never closes, so a key that it took would reach no other window.
     bool V_ProcessKeyClick(KeyCode) override { return false; }

@@ -25,7 +25,8 @@ private:
     void SortByDelay();
 };
 
-// Plays the state "open" or "close" on its curtains: when it is enabled, and late in a frame in which `open` has changed.
+// Plays the state "open" or "close" on its curtains: when it is enabled, and late in a frame in which `open` has
+// changed.
 class CurtainController : public Behaviour {
 public:
     bool open = true;

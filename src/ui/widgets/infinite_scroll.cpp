@@ -104,6 +104,8 @@ void InfiniteScroll::Update() {
 RectTransform& InfiniteScroll::NewItem() {
     std::erase(_pool, nullptr);
     if (_pool.empty()) {
+        if (content->IsChildOf(*prefabItem))
+            throw std::invalid_argument("A list's content lies inside its item template");
         GameObject& clone = Instantiate(prefabItem->gameObject(), content.get());
         clone.SetName(prefabItem->name());
         _pool.emplace_back(RectTransform::Of(clone));

@@ -5,7 +5,9 @@
 namespace kavrix {
 namespace {
 
-Handle<CanvasGroup> GroupOf(Handle<GameObject> object) { return object ? object->GetComponent<CanvasGroup>() : nullptr; }
+Handle<CanvasGroup> GroupOf(Handle<GameObject> object) {
+    return object ? object->GetComponent<CanvasGroup>() : nullptr;
+}
 
 }  // namespace
 

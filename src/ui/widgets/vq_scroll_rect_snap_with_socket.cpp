@@ -22,7 +22,9 @@ GameObject& PutUnder(GameObject& object, Handle<Transform> parent) {
     return object;
 }
 
-GameObject& CloneBeside(const GameObject& source) {
+GameObject& CloneBeside(const GameObject& source, const Transform& view) {
+    // Each copy of the view would wake and copy itself again.
+    if (view.IsChildOf(source.transform())) throw std::invalid_argument("A paged view lies inside its own template");
     const Handle<Transform> parent = source.transform().parent();
     return PutUnder(Instantiate(source, parent.get()), parent);
 }
@@ -45,7 +47,7 @@ void VQScrollRectSnapWithSocket::InitDatas() {
     if (!Data) return;
     _DataParent = Data->transform().parent();
     _Datas[0] = Data;
-    for (int index = 1; index < kDataCount; ++index) _Datas[index] = CloneBeside(*Data);
+    for (int index = 1; index < kDataCount; ++index) _Datas[index] = CloneBeside(*Data, transform());
 }
 
 void VQScrollRectSnapWithSocket::CheckTickMaxPage() {
@@ -66,7 +68,7 @@ void VQScrollRectSnapWithSocket::UpdateSocket() {
 
     const int count = std::clamp(_lastTickMaxPage, 0, kLastSocket) + 1;
     if (_Sockets.empty()) _Sockets.push_back(Socket);
-    while (std::ssize(_Sockets) < count) _Sockets.emplace_back(CloneBeside(*Socket));
+    while (std::ssize(_Sockets) < count) _Sockets.emplace_back(CloneBeside(*Socket, transform()));
     while (std::ssize(_Sockets) > count) {
         const Handle<GameObject> socket = _Sockets.back();
         _Sockets.pop_back();

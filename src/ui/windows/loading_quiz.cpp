@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/canvas/text.h"
 #include "engine/reflect/type.h"
+#include "ui/widgets/layout_parts.h"
 #include "ui/widgets/ui_image_picker.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 
@@ -33,10 +34,6 @@ void RandomAnswer(std::span<int> answers) {
 }
 
 }  // namespace
-
-void LoadingQuiz::SetActiveIfAny(Handle<GameObject> object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void LoadingQuiz::UpdateQuiz(float dTime, bool paused) {
     if (_FxTime != 0) {
@@ -130,8 +127,8 @@ void LoadingQuiz::CheckNextStep() {
 }
 
 void LoadingQuiz::ShowReward(int tag) {
-    SetActiveIfAny(Root_Reward, true);
-    SetActiveIfAny(_QAMask, true);
+    ShowPart(Root_Reward, true);
+    ShowPart(_QAMask, true);
     if (_rewardIcon) _rewardIcon->SetCurTag(std::to_string(tag));
     _step = QAStateStep::rewardStep;
 }
@@ -155,11 +152,11 @@ void LoadingQuiz::SetNPCplace(int npc) {
 }
 
 void LoadingQuiz::HideClickEffect() {
-    if (_ChooseIndex != kNoAnswer) SetActiveIfAny(_ClickFX[_ChooseIndex], false);
+    if (_ChooseIndex != kNoAnswer) ShowPart(_ClickFX[_ChooseIndex], false);
 }
 
 void LoadingQuiz::HidePanels() {
-    for (const auto panel : {Root_Question, Root_Reward, _QAMask}) SetActiveIfAny(panel, false);
+    for (const auto panel : {Root_Question, Root_Reward, _QAMask}) ShowPart(panel, false);
 }
 
 void LoadingQuiz::DescribeQuiz(Type<WndForm_LoadingScreen>& type) {

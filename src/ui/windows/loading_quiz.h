@@ -26,8 +26,6 @@ protected:
     void UpdateQuiz(float dTime, bool paused);
     void EndQuiz();
     static void DescribeQuiz(Type<WndForm_LoadingScreen>& type);
-    // For the objects that a layout may leave out.
-    static void SetActiveIfAny(Handle<GameObject> object, bool active);
 
 private:
     static constexpr int kAnswers = 4;

@@ -1,8 +1,7 @@
 // The three small native windows of the start-up and the game.
 #pragma once
 
-#include "engine/base/per_run.h"
-#include "ui/framework/wnd_form.h"
+#include "ui/windows/findable_wnd_form.h"
 
 namespace kavrix {
 
@@ -27,22 +26,7 @@ private:
 
 // A window that can be found while it is open, and keeps Escape from the windows below it.
 template <class Self>
-class BackdropWndForm : public WndForm {
-public:
-    BackdropWndForm() : WndForm(false) {}
-
-    static Handle<Self> Instance() { return PerRun<Open>().s_instance; }
-
-private:
-    struct Open {
-        Handle<Self> s_instance;
-    };
-
-    bool V_Create(const ArgList&) override {
-        PerRun<Open>().s_instance = static_cast<Self*>(this);
-        return true;
-    }
-    void V_Destroy() override { PerRun<Open>().s_instance = nullptr; }
+class BackdropWndForm : public FindableWndForm<Self> {
     bool V_ProcessKeyClick(KeyCode key) override { return key == KeyCode::Escape; }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
 #include "ui/framework/wnd_form_hooks.h"
+#include "ui/widgets/layout_parts.h"
 
 namespace kavrix {
 namespace {
@@ -21,10 +22,6 @@ constexpr float kRampSeconds = 0.3f;
 constexpr int kGoOn = 1;
 constexpr int kQuit = 2;
 
-struct OpenScreen {
-    Handle<WndForm_LoadingScreen> s_instance;
-};
-
 void SendLoadCheckResult(int iResult) {
     const auto processes = GameProcMgr::Instance();
     if (processes && processes->eCurProcID() == EProcID::ProcessUpdate)
@@ -33,19 +30,15 @@ void SendLoadCheckResult(int iResult) {
 
 }  // namespace
 
-Handle<WndForm_LoadingScreen> WndForm_LoadingScreen::Instance() { return PerRun<OpenScreen>().s_instance; }
-
-bool WndForm_LoadingScreen::V_Create(const ArgList&) {
+bool WndForm_LoadingScreen::V_Create(const ArgList& args) {
     _uiSprite_progress->SetFillAmount(0);
     TimeCounter = 0;
     _BarText->SetText("Loading...");
-    PerRun<OpenScreen>().s_instance = this;
+    FindableWndForm::V_Create(args);
     SetShow(false);
     if (CurVersion) CurVersion->SetText(Format("目前版本: {0}", ContentHooks::Instance().applicationVersion()));
     return true;
 }
-
-void WndForm_LoadingScreen::V_Destroy() { PerRun<OpenScreen>().s_instance = nullptr; }
 
 void WndForm_LoadingScreen::V_Update(float dTime) {
     UpdateQuiz(dTime, Root_VersionCheck && Root_VersionCheck->activeSelf());
@@ -106,7 +99,7 @@ bool WndForm_LoadingScreen::SetBarText(const std::string& text, const std::optio
 }
 
 void WndForm_LoadingScreen::ShowDownloadCheck(float iSize, int iTextIDLarge, int iTextIDLess) {
-    SetActiveIfAny(_downloadBG, true);
+    ShowPart(_downloadBG, true);
     if (!Root_DownLoadCheck) return;
     Root_DownLoadCheck->SetActive(true);
     if (!TXT_ConfirmSize) return;
@@ -118,24 +111,24 @@ void WndForm_LoadingScreen::ShowDownloadCheck(float iSize, int iTextIDLarge, int
 void WndForm_LoadingScreen::DownLoadCheck_Click(Component*, PointerEventData&, Action_Type action) {
     if (action != Action_Type::Confirm && action != Action_Type::Cancel) return;
     SendLoadCheckResult(action == Action_Type::Confirm ? kGoOn : kQuit);
-    SetActiveIfAny(Root_DownLoadCheck, false);
+    ShowPart(Root_DownLoadCheck, false);
 }
 
 void WndForm_LoadingScreen::ShowConfirmCheck(const std::string& title, const std::string& content) {
     _CheckTitle->SetText(title);
     _CheckContent->SetText(content);
-    SetActiveIfAny(Root_VersionCheck, true);
+    ShowPart(Root_VersionCheck, true);
 }
 
 void WndForm_LoadingScreen::VersionCheck_Click(Component*, PointerEventData&, Action_Type action) {
     if (action != Action_Type::Confirm) return;
     SendLoadCheckResult(kGoOn);
-    SetActiveIfAny(Root_VersionCheck, false);
+    ShowPart(Root_VersionCheck, false);
 }
 
 void WndForm_LoadingScreen::PlayEnd() {
     EndQuiz();
-    SetActiveIfAny(_downloadBG, false);
+    ShowPart(_downloadBG, false);
 }
 
 void WndForm_LoadingScreen::Describe(Type<WndForm_LoadingScreen>& type) {

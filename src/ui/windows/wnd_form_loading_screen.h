@@ -4,18 +4,16 @@
 
 #include <optional>
 
+#include "ui/windows/findable_wnd_form.h"
 #include "ui/windows/loading_quiz.h"
 
 namespace kavrix {
 
 class Image;
 
-class WndForm_LoadingScreen : public WndForm, public LoadingQuiz {
+class WndForm_LoadingScreen : public FindableWndForm<WndForm_LoadingScreen>, public LoadingQuiz {
 public:
-    WndForm_LoadingScreen() : WndForm(true) {}
-
-    static Handle<WndForm_LoadingScreen> Instance();
-    static bool ready() { return Instance() && Instance()->isDone(); }
+    WndForm_LoadingScreen() : FindableWndForm(true) {}
 
     // Hiding fades out for half a second, during which showing has no effect.
     static bool showLoading();
@@ -42,7 +40,6 @@ public:
 
 private:
     bool V_Create(const ArgList& args) override;
-    void V_Destroy() override;
     void V_Update(float dTime) override;
     bool V_ProcessKeyClick(KeyCode key) override { return key == KeyCode::Escape; }
 

@@ -89,8 +89,9 @@ TEST_F(FlipBookTest, OneOfSeveralListsIsSelected) {
 }
 
 TEST_F(FlipBookTest, AStripMovesTheRawImageOfTheParentAtOneFrameASecondAtLeast) {
-    const GameObject& strip = Place(R"({"type": "Engine.RawImage", "texture": "sheet.png", "uvRect": [0, 0, 0.125, 1]})",
-                                    R"({"components": [{"type": "WndTextureAnimation", "_auto": true, "_loop": false,
+    const GameObject& strip =
+        Place(R"({"type": "Engine.RawImage", "texture": "sheet.png", "uvRect": [0, 0, 0.125, 1]})",
+              R"({"components": [{"type": "WndTextureAnimation", "_auto": true, "_loop": false,
                                                         "_fps": -5, "_sourceIndex": 2, "_totalFrames": 3}]})");
     std::vector<float> cells;
     for (int second = 0; second < 3; ++second) {
@@ -104,7 +105,8 @@ TEST_F(FlipBookTest, AStripMovesTheRawImageOfTheParentAtOneFrameASecondAtLeast) 
 TEST_F(FlipBookTest, ASheetPlaysOnAQuad) {
     const auto quad = [&](const std::string& fields) -> GameObject& {
         return Place(R"({"type": "Engine.MeshFilter", "mesh": "engine:Quad"},
-                        {"type": "kAnimatedTexture_Ext", "rowCount": 2, "fps": 8, )" + fields + "}");
+                        {"type": "kAnimatedTexture_Ext", "rowCount": 2, "fps": 8, )" +
+                     fields + "}");
     };
     const auto uv = [](GameObject& sheet) { return sheet.GetComponent<MeshFilter>()->sharedMesh()->uv(); };
     GameObject& kept = quad(R"("colCount": 2, "stopAtEnd": true)");

@@ -1,6 +1,7 @@
+#include "ui/animation/motion_effects.h"
+
 #include "engine/animation/animator.h"
 #include "support/game/widget_test.h"
-#include "ui/animation/motion_effects.h"
 #include "ui/animation/wnd_form_math.h"
 
 namespace kavrix::test {
@@ -41,8 +42,9 @@ TEST_F(MotionEffectsTest, AThrowAcceleratesUntilItsTimeIsUp) {
 TEST_F(MotionEffectsTest, CurtainsFollowTheFlagWithinTheFrame) {
     AddResources({{"drapes.asset.json",
                    R"({"type": "Engine.AnimatorController", "states": [{"name": "close"}, {"name": "open"}]})"}});
-    GameObject& stage = Place(R"({"type": "CurtainController", "curtain": ["@Left", null]})",
-                              R"({"name": "Left", "components": [{"type": "Engine.Animator", "controller": "drapes.asset.json"}]})");
+    GameObject& stage =
+        Place(R"({"type": "CurtainController", "curtain": ["@Left", null]})",
+              R"({"name": "Left", "components": [{"type": "Engine.Animator", "controller": "drapes.asset.json"}]})");
     stage.SetName("Stage");
     const auto left = stage.GetComponentInChildren<Animator>();
     EXPECT_EQ(left->GetCurrentAnimatorStateInfo().name, "open");

@@ -75,8 +75,9 @@ TEST_F(AtlasTest, ALabelGetsTheFontOfTheLanguage) {
 
 TEST_F(AtlasTest, ALocalisedTextGoesToTheLabelsInputFieldOrNamesASprite) {
     AddSheet({"a"});
-    const GameObject& field = Place(R"({"type": "Engine.InputField", "textComponent": "@Label"})",
-                                    R"({"name": "Label", "components": [{"type": "Engine.Text"}, {"type": "UIString"}]})");
+    const GameObject& field =
+        Place(R"({"type": "Engine.InputField", "textComponent": "@Label"})",
+              R"({"name": "Label", "components": [{"type": "Engine.Text"}, {"type": "UIString"}]})");
     field.GetComponentInChildren<UIString>()->ShowLocalized("你好");
     EXPECT_EQ(field.GetComponent<InputField>()->text(), "你好");
 

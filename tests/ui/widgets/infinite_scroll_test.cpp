@@ -1,8 +1,9 @@
+#include "ui/widgets/infinite_scroll.h"
+
 #include "engine/base/text.h"
 #include "engine/canvas/text.h"
 #include "support/game/list_layout.h"
 #include "support/game/widget_test.h"
-#include "ui/widgets/infinite_scroll.h"
 
 namespace kavrix::test {
 namespace {

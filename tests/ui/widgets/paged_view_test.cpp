@@ -29,10 +29,12 @@ protected:
         RunFrames(2);
     }
     void BuildPlain(int maxPage) {
-        Build(Format(R"("type": "VQScrollRectSnap", "_maxPage": {0})", maxPage), 600.0f * static_cast<float>(maxPage + 1));
+        Build(Format(R"("type": "VQScrollRectSnap", "_maxPage": {0})", maxPage),
+              600.0f * static_cast<float>(maxPage + 1));
     }
     void BuildSockets() {
-        Build(R"("type": "VQScrollRectSnapWithSocket", "_maxPage": 4, "speed": 2, "Socket": "@Page", "Data": "@Data")", 600);
+        Build(R"("type": "VQScrollRectSnapWithSocket", "_maxPage": 4, "speed": 2, "Socket": "@Page", "Data": "@Data")",
+              600);
         Lua("view.UpdateDataCallback = function(data, page) heard[#heard + 1] = data .. '>' .. page end");
     }
 
@@ -72,8 +74,8 @@ TEST_F(PagedViewTest, TheLengthOfADragDecidesHowManyPagesTurn) {
         float drag, page;
         const char* heard;
     };
-    const Case cases[] = {{200, 0, ""},  {-80, 0, "0"},  {-91, 1, "1"}, {-650, 3, "2 3"}, {-650, 4, "4"},
-                          {-300, 4, ""}, {300, 3, "3"},  {650, 1, "2 1"}, {650, 0, "0"}};
+    const Case cases[] = {{200, 0, ""},  {-80, 0, "0"}, {-91, 1, "1"},   {-650, 3, "2 3"}, {-650, 4, "4"},
+                          {-300, 4, ""}, {300, 3, "3"}, {650, 1, "2 1"}, {650, 0, "0"}};
     for (const auto& [drag, page, heard] : cases) {
         DragBy(drag);
         EXPECT_EQ(Settle(), heard) << drag << " to " << page;
@@ -128,6 +130,11 @@ TEST_F(PagedViewTest, WithoutPagesItIsDisabledAndWithoutAViewItFails) {
     DestroyImmediate(root->GetComponent<ScrollRect>());
     Lua("view:Snap(true)");
     ExpectError("Scroll Rect can not be null");
+}
+
+TEST_F(PagedViewTest, AViewCannotBeItsOwnTemplate) {
+    Build(R"("type": "VQScrollRectSnapWithSocket", "_maxPage": 4, "Socket": "@.")", 600);
+    ExpectError("inside its own template");
 }
 
 TEST_F(PagedViewTest, ThreeDataObjectsFollowTheView) {

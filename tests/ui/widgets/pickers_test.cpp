@@ -28,12 +28,14 @@ protected:
         std::vector<std::string> names{"alpha"}, entries;
         for (int digit = 0; digit < 10; ++digit) {
             names.push_back(std::to_string(digit));
-            entries.push_back(Format(R"({{"Tag": "{0}", "Img": "sheet.png#{0}", "ImgAlpha": "sheet.png#alpha"}})", digit));
+            entries.push_back(
+                Format(R"({{"Tag": "{0}", "Img": "sheet.png#{0}", "ImgAlpha": "sheet.png#alpha"}})", digit));
         }
         AddSheet(names);
-        AddResources({{"digits.asset.json", R"({"type": "UIImagePickerAsset", "ImgDatas": [)" + Join(entries, ",") + "]}"},
-                      {"tints.asset.json",
-                       R"({"type": "UIImageColorPickerAsset", "_ColorDatas": [{"Tag": "3", "_Color": "#FF0000"}]})"}});
+        AddResources(
+            {{"digits.asset.json", R"({"type": "UIImagePickerAsset", "ImgDatas": [)" + Join(entries, ",") + "]}"},
+             {"tints.asset.json",
+              R"({"type": "UIImageColorPickerAsset", "_ColorDatas": [{"Tag": "3", "_Color": "#FF0000"}]})"}});
     }
 
     // The scripts' `widget` is the widget among the components.
@@ -126,12 +128,14 @@ TEST_F(PickersTest, AnAmountIsRedWhenItIsNotEnough) {
 }
 
 TEST_F(PickersTest, ASlotIsFilledCooledDownAndCleared) {
-    Build(R"({"type": "UISlot", "_Icon": "@I", "_itemIconFrame": "@W", "_itemCount": "@N", "ColorFrame": "@Frame",
+    Build(
+        R"({"type": "UISlot", "_Icon": "@I", "_itemIconFrame": "@W", "_itemCount": "@N", "ColorFrame": "@Frame",
               "ColorFrameC": "@T", "BindPic": "@B", "OnEquiped": "@Worn", "_mapIcon": "@Corner"})",
-          {Child("I", R"({"type": "ZVK_Image"})"), Child("W", R"({"type": "Engine.Image"})"),
-           Child("N", R"({"type": "Engine.Text"})"), Child("Frame", kPicker),
-           Child("T", R"({"type": "Engine.Image"}, {"type": "UIImageColorPicker", "uiColorPickerAsset": "tints.asset.json"})"),
-           Child("B"), Child("Worn", kPicker), Child("Corner", kPicker)});
+        {Child("I", R"({"type": "ZVK_Image"})"), Child("W", R"({"type": "Engine.Image"})"),
+         Child("N", R"({"type": "Engine.Text"})"), Child("Frame", kPicker),
+         Child("T",
+               R"({"type": "Engine.Image"}, {"type": "UIImageColorPicker", "uiColorPickerAsset": "tints.asset.json"})"),
+         Child("B"), Child("Worn", kPicker), Child("Corner", kPicker)});
     Serve({{"bundles/icon.bundle/1203.png", BlankPng()}});
     ResMgr::Instance().IconBundleOP = Fetch("icon")->bundleOP();
 
@@ -172,8 +176,10 @@ TEST_F(PickersTest, StarsAreLitUpToTheLevel) {
     std::vector<std::string> children{Child("Q", R"({"type": "Engine.Text"})")};
     for (const char* star : {"A", "B", "C", "D", "E", "b", "c", "d", "e"}) children.push_back(Child(star));
     Build(R"({"type": "UIHunterItem", "_txtQuality": "@Q",
-              "_objStar": ["@A", "@B", "@C", "@D", "@E", "@b", "@c", "@d", "@e"]})", children);
-    for (const auto& [level, look] : {std::pair(5, "QABCDE"), {1, "QAbcde"}, {2, "QABcde"}, {0, "QABcde"}, {6, "QABcde"}}) {
+              "_objStar": ["@A", "@B", "@C", "@D", "@E", "@b", "@c", "@d", "@e"]})",
+          children);
+    for (const auto& [level, look] :
+         {std::pair(5, "QABCDE"), {1, "QAbcde"}, {2, "QABcde"}, {0, "QABcde"}, {6, "QABcde"}}) {
         Lua(Format("widget:setStarLevel({0})", level));
         EXPECT_EQ(Look(), look);
     }
