@@ -158,7 +158,7 @@ bool ClipPlayer::IsSeen() {
     for (const Handle<Renderer>& handle : *_skins) {
         const Renderer* skin = handle.get();
         if (skin && skin->isVisible()) return true;
-        hasSkin |= skin != nullptr;
+        hasSkin |= skin && skin->isActiveAndEnabled();
     }
     return !hasSkin;
 }
