@@ -117,6 +117,11 @@ void RectTransform::OnSiblingIndexSet() { Canvas::InvalidateDrawOrder(gameObject
 
 void RectTransform::Describe(Type<RectTransform>& type) {
     using T = RectTransform;
+    const auto setAnchor = [](T& rect, Vector2 point) {
+        rect.SetAnchorMin(point);
+        rect.SetAnchorMax(point);
+        rect.SetPivot(point);
+    };
     type.Extends<Transform>()
         .Field("anchorMin", &T::_anchorMin, Stored)
         .Field("anchorMax", &T::_anchorMax, Stored)
@@ -129,6 +134,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Property("sizeDelta", &T::sizeDelta, &T::SetSizeDelta)
         .Property("anchoredPosition", &T::anchoredPosition, &T::SetAnchoredPosition)
         .Property("anchoredPosition3D", &T::anchoredPosition3D, &T::SetAnchoredPosition3D)
+        .Property("anchor", &T::pivot, setAnchor, Authored)
         .Property("offsetMin", &T::offsetMin, &T::SetOffsetMin, Script | Authored)
         .Property("offsetMax", &T::offsetMax, &T::SetOffsetMax, Script | Authored)
         .Property("rect", &T::rect)

@@ -1,0 +1,36 @@
+-- Loads the game. The client goes on to the login only when every script has been required, so list new ones here.
+-- The design tables arrive later: a script may not read them while it loads.
+
+local scripts = {
+    "Framework.Class",
+    "Framework.Signal",
+    "Framework.EWndFormID",
+    "Framework.WndForm",
+    "Framework.ProcessBase",
+
+    "Game.Texts",
+    "Game.PlayerObject",
+    "Game.Announcements",
+    "Game.Chat",
+
+    "Net.Protocol",
+    "Net.Sender",
+    "Net.Receiver",
+    "Net.Session",
+
+    "Process.ProcessLoginGame",
+    "Process.ProcessCreateChar",
+    "Process.ProcessInGame",
+
+    "Windows.WndForm_Announcement",
+    "Windows.WndForm_ChatRoom",
+    "Windows.WndForm_CheckWnd",
+    "Windows.WndForm_CreateChar",
+    "Windows.WndForm_LoginGame",
+    "Windows.WndForm_MainUIChar",
+    "Windows.WndForm_MainUITop",
+    "Windows.WndForm_PopMessage",
+    "Windows.WndForm_ServerList",
+}
+
+for _, script in ipairs(scripts) do require(script) end

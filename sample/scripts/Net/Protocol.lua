@@ -1,0 +1,17 @@
+-- The numbers of the messages that the game uses. Their fields are listed in docs/network.md.
+
+Protocol = {
+    VERSION = 1,
+
+    CMD_LOGIN_ACCOUNT = 10,
+    CMD_SELECT_CHAR = 13,
+    CMD_CHAT = 48,
+    CMD_CREATE_CHAR = 67,
+
+    PRT_LOGIN_ACCOUNT = 3,
+    PRT_CHARLIST = 7,
+    PRT_SELF = 33,
+    PRT_NOTE = 39,
+    PRT_CHAT = 75,
+    PRT_BROADCAST = 77,
+}

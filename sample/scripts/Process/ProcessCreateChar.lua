@@ -1,0 +1,5 @@
+-- For an account that has no character yet.
+
+ProcessCreateChar = Class(ProcessBase)
+
+function ProcessCreateChar:OnEnter() WndForm_CreateChar:Open() end

@@ -1,0 +1,11 @@
+-- The game itself.
+
+ProcessInGame = Class(ProcessBase)
+
+function ProcessInGame:OnEnter()
+    -- A window of the client's own, behind all others.
+    BaseProcLua.GetProxyWndForm(Layer.ScreenTouch):CreateWndForm(EWndFormID.WndForm_InGame, nil, false)
+    WndForm_MainUIChar:Open()
+    WndForm_MainUITop:Open()
+    WndForm_ChatRoom:Open()
+end

@@ -1,0 +1,76 @@
+-- The login screen: fetches the server list and the announcements, and starts the session with the chosen server.
+
+WndForm_LoginGame = WndForm.Define("WndForm_LoginGame", { layer = Layer.DefaultFull })
+
+local LAST_SERVER = "LastServer"
+
+local hasAnnounced = false
+
+-- Waits inside a routine. Answers nil when the download fails.
+local function fetch(address)
+    local download = Engine.Download.Get(address)
+    while not download.isDone do coroutine.step() end
+    return not download.error and download.text or nil
+end
+
+function WndForm_LoginGame:OnOpen()
+    WndForm_LoadingScreen.showLoading = false
+    self:Listen(Session.changed, self.Refresh)
+    self:LoadLists()
+end
+
+function WndForm_LoginGame:LoadLists()
+    self.servers, self.server, self.isLoading = {}, nil, true
+    self:Refresh()
+    self:Start(function()
+        local servers = fetch(ResourcesPath.PatchServerList)
+        local announcements = fetch(ResourcesPath.PatchAnnounce)
+        self.isLoading = false
+        self:Refresh()
+        if servers then BaseProcLua.ParsingServerList(self, servers) end
+        if not self.server then WndForm_PopMessage.Show(Text(Texts.NoServerList)) end
+        if announcements then Announcements.Load(announcements) end
+        if #Announcements.list > 0 and not hasAnnounced then
+            hasAnnounced = true
+            WndForm_Announcement:Open()
+        end
+    end)
+end
+
+-- Called by the client for each server of the list. The one last played on comes before the recommended one.
+function WndForm_LoginGame:AddServerList(id, name, ip, port, status, recommended)
+    local server = { id = id, name = name, ip = ip, port = port, status = status, recommended = recommended ~= 0 }
+    table.insert(self.servers, server)
+    local last = Engine.Preferences.GetInt(LAST_SERVER, 0)
+    if not self.server or id == last or (server.recommended and self.server.id ~= last) then self:Choose(server) end
+end
+
+function WndForm_LoginGame:Choose(server)
+    self.server = server
+    self:Refresh()
+end
+
+function WndForm_LoginGame:Refresh()
+    local ui, isBusy = self.ui, Session.state ~= "offline"
+    ui.controls:SetActive(not isBusy and not self.isLoading)
+    ui.busy:SetActive(isBusy)
+    if self.server then WndForm_ServerList.ShowServer(ui, self.server) end
+end
+
+function WndForm_LoginGame:OnClickServer()
+    if not self.server then return self:LoadLists() end
+    WndForm_ServerList:Open({
+        servers = self.servers,
+        chosen = self.server,
+        onChoose = function(server) self:Choose(server) end,
+    })
+end
+
+function WndForm_LoginGame:OnClickNotice() WndForm_Announcement:Open() end
+
+function WndForm_LoginGame:OnClickLogin()
+    if not self.server then return self:LoadLists() end
+    if self.server.status == WndForm_ServerList.CLOSED then return WndForm_PopMessage.Show(Text(Texts.ServerClosed)) end
+    Engine.Preferences.SetInt(LAST_SERVER, self.server.id)
+    Session.Begin(self.server)
+end

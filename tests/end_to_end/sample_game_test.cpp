@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "desktop/services/desktop_services.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/web/reachability.h"
+#include "platform/sdk/orvo_function.h"
+#include "support/game/sample_site.h"
+#include "tour/player.h"
+
+namespace kavrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+constexpr const char* kErrorBox = "更新失敗";
+constexpr const char* kFontBundle = "Android/customfont";
+
+class SampleGame : public testing::Test {
+protected:
+    void TearDown() override {
+        if (player && HasFailure()) player->PrintLog();
+    }
+
+    // Ends the run that is under way, starts another, and taps its title.
+    void Start(const std::function<void(DesktopServices&)>& prepare = {}) {
+        player.reset();
+        _earlierRequests = site.host().requests().size();
+        options.beforeStart = prepare;
+        player.emplace(options);
+        player->Tap("WndForm_LunchGame/Start");
+    }
+
+    void AcceptDownload() { player->Tap("DownloadCheck/Confirm"); }
+    void ReachLogin() { player->Tap("WndForm_Announcement/Close"); }
+
+    void Install() {
+        Start();
+        AcceptDownload();
+        ReachLogin();
+    }
+
+    void EnterGame() {
+        Install();
+        player->Tap("WndForm_LoginGame/Login");
+        player->Type("WndForm_CreateChar/Name", "Alice");
+        player->Tap("WndForm_CreateChar/Create");
+        player->WaitForText("歡迎 Alice");
+    }
+
+    void Say(const std::string& line) {
+        player->Type("WndForm_ChatRoom/Input", line);
+        player->PressKey(KeyCode::Return);
+        player->WaitForText("Alice：" + line);
+    }
+
+    void StallInTheDownload(const std::function<void(DesktopServices&)>& prepare = {}) {
+        site.host().SetFault(kFontBundle, Fault::Stall);
+        Start(prepare);
+        AcceptDownload();
+        player->WaitUntil("the font's download", [&] { return site.host().RequestCount(kFontBundle) > 0; });
+        player->Wait(0.5);
+    }
+
+    void ExpectQuit() {
+        player->WaitUntil("the end of the run", [&] { return !player->client().running(); });
+    }
+
+    void ExpectBoxThenQuit(const std::string& title) {
+        player->WaitForText(title);
+        EXPECT_TRUE(player->client().running());
+        player->Tap("VersionCheck/Confirm");
+        ExpectQuit();
+    }
+
+    // Those of the present run.
+    std::vector<std::string> DownloadedBundles() {
+        std::vector<std::string> bundles;
+        const auto requests = site.host().requests();
+        for (const std::string& request : std::span(requests).subspan(_earlierRequests)) {
+            const std::string name(WithoutPrefix(Split(request, '?').front(), "/Android/"));
+            if (!name.starts_with('/') && name != "Android" && name != "FileSize.txt") bundles.push_back(name);
+        }
+        return bundles;
+    }
+
+    SampleSite site;
+    ClientOptions options = site.clientOptions();
+    std::optional<tour::Player> player;
+
+private:
+    std::size_t _earlierRequests = 0;
+};
+
+TEST_F(SampleGame, SecondStartDownloadsNoBundleAndFindsTheCharacterAgain) {
+    EnterGame();
+    EXPECT_THAT(DownloadedBundles(), testing::IsSupersetOf({"unload", "customfont", "design", "sound"}));
+
+    Start();
+    ReachLogin();
+    player->Tap("WndForm_LoginGame/Login");
+    player->WaitForText("歡迎 Alice");
+    Say("<b>again</b>");
+    EXPECT_THAT(DownloadedBundles(), IsEmpty());
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+TEST_F(SampleGame, LogoutLeadsToTheLoginAndBackIn) {
+    EnterGame();
+    player->PressKey(KeyCode::Escape);
+    player->Tap("WndForm_CheckWnd/Yes");
+    player->Tap("WndForm_LoginGame/Login");
+    Say("once more");
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+TEST_F(SampleGame, ChangedScriptDownloadsOnlyItsBundleAndShows) {
+    Install();
+    pack::FileSet sources = SampleSite::Sources();
+    sources.at("scripts/Windows/WndForm_ServerList.lua") +=
+        "function WndForm_ServerList.ShowServer(ui) ui.serverName.text = 'patched' end";
+    site.Publish(sources);
+
+    Install();
+    EXPECT_TRUE(player->Sees("patched"));
+    EXPECT_THAT(DownloadedBundles(), ElementsAre("unload"));
+}
+
+TEST_F(SampleGame, OutdatedApplicationIsAskedToUpdate) {
+    site.host().Put("AppVersionList.xml", R"(<versions><ver version="2.0.0"/></versions>)");
+    Start();
+    ExpectBoxThenQuit("發現新版本");
+    EXPECT_THAT(DownloadedBundles(), IsEmpty());
+}
+
+TEST_F(SampleGame, AbsentHostEndsInTheErrorBox) {
+    const fs::path settings = options.appDirectory / "Resources/_projSettings.ini";
+    const std::string deadAddress = TestHost().address();
+    WriteFileAtomically(settings, Replace(*ReadFileText(settings), site.host().address(), deadAddress));
+    Start();
+    ExpectBoxThenQuit(kErrorBox);
+}
+
+TEST_F(SampleGame, DamagedBundleEndsInTheErrorBoxAndIsFetchedAgainNextTime) {
+    site.host().SetFault("Android/design", Fault::FlippedByte);
+    Start();
+    AcceptDownload();
+    ExpectBoxThenQuit(kErrorBox);
+
+    site.host().SetFault("Android/design", Fault::None);
+    Install();
+    EXPECT_THAT(DownloadedBundles(), testing::Contains("design"));
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+TEST_F(SampleGame, NetworkLostInADownloadEndsInTheErrorBox) {
+    const auto network = std::make_shared<FixedReachability>(NetworkReachability::ReachableViaLocalAreaNetwork);
+    StallInTheDownload([&](DesktopServices&) { Provide<Reachability>(network); });
+    EXPECT_FALSE(player->Sees(kErrorBox));
+    network->SetState(NetworkReachability::NotReachable);
+    ExpectBoxThenQuit(kErrorBox);
+}
+
+TEST_F(SampleGame, KillInADownloadIsFollowedByACleanStart) {
+    StallInTheDownload();
+    // A kill leaves the data folder as it is at this moment, with nothing tidied or saved.
+    const TempDirectory leftBehind;
+    fs::copy(options.dataDirectory, leftBehind.path(), fs::copy_options::recursive);
+    player.reset();
+    site.host().SetFault(kFontBundle, Fault::None);
+
+    options.dataDirectory = leftBehind.path();
+    Install();
+    EXPECT_THAT(DownloadedBundles(), testing::Contains("customfont"));
+    EXPECT_THAT(player->errors(), IsEmpty());
+    player.reset();
+}
+
+TEST_F(SampleGame, LostServerIsReconnectedAndOneThatStaysAwayLeadsBackToTheLogin) {
+    EnterGame();
+    site.DropConnections();
+    player->WaitForText("已重新連線");
+    Say("back");
+    EXPECT_THAT(player->errors(), IsEmpty());
+
+    site.StopServer();
+    player->Tap("WndForm_LunchGame/Start");
+    ReachLogin();
+    EXPECT_FALSE(player->Find("WndForm_ChatRoom"));
+    player->Tap("WndForm_LoginGame/Login");
+    player->WaitForText("無法連線到伺服器");
+    for (const LogEntry& entry : player->log()) EXPECT_NE(entry.type, LogType::Exception) << entry.message;
+}
+
+TEST_F(SampleGame, RefusedPermissionFollowsItsPrompts) {
+    const auto answer = [](DesktopServices& services, PermissionAnswer given) {
+        services.permissions().Set(DesktopPermissions::kReadStorage, given);
+        services.permissions().Set(DesktopPermissions::kWriteStorage, given);
+    };
+    Start([&](DesktopServices& services) { answer(services, PermissionAnswer::Refused); });
+    player->WaitForText("即將進行遊戲基礎權限設定");
+    player->Tap("Permission/OK");
+    player->WaitForText("須允許權限才能進行遊戲");
+
+    answer(player->client().services(), PermissionAnswer::GrantedWhenAsked);
+    player->Tap("Permission/OK");
+    player->WaitForText("將重新啟動遊戲");
+    player->Tap("Permission/OK");
+    ExpectQuit();
+    EXPECT_TRUE(player->client().restartRequested());
+    EXPECT_THAT(site.host().requests(), IsEmpty());
+}
+
+TEST_F(SampleGame, NoSecretIsLoggedOrStoredInTheClear) {
+    EnterGame();
+    const std::string secrets[] = {OrvoFunction::GetPassword().value(), OrvoFunction::GetLoginPasskey().value()};
+    std::string written;
+    for (const LogEntry& entry : player->log()) written += entry.message;
+    player.reset();
+    for (const auto& file : fs::recursive_directory_iterator(options.dataDirectory)) {
+        written += ReadFileText(file).value_or("");
+    }
+    for (const std::string& secret : secrets) EXPECT_FALSE(Contains(written, secret));
+}
+
+TEST_F(SampleGame, ServerJudgesNames) {
+    EnterGame();
+    const TempDirectory otherDevice;
+    options.dataDirectory = otherDevice.path();
+    Install();
+    player->Tap("WndForm_LoginGame/Login");
+    player->Type("WndForm_CreateChar/Name", "alice");
+    player->Tap("WndForm_CreateChar/Create");
+    player->WaitForText("已經有人使用");
+    player->Type("WndForm_CreateChar/Name", "<b>");
+    player->Tap("WndForm_CreateChar/Create");
+    player->WaitForText("不能包含空白或符號");
+    player.reset();
+}
+
+}  // namespace
+}  // namespace kavrix::test

@@ -1,0 +1,73 @@
+#include "game_server/sample_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "net/protocol.h"
+
+namespace kavrix::server {
+namespace {
+
+const std::string kToken(32, 'a'), kOtherToken(32, 'b');
+
+class Peer : public Client {
+public:
+    Peer(const GameRules& rules, std::uint32_t id) : _rules(rules), _id(id) { rules.onJoin(*this); }
+    ~Peer() override { _rules.onLeave(*this); }
+
+    std::uint32_t id() const override { return _id; }
+    void Send(const Response&) override { ++received; }
+    void Close() override { closed = true; }
+
+    // A request without strings is written as a response with a zero for their count.
+    static Response Command(std::uint32_t number) { return Response(number).Byte(0); }
+    void Ask(const Response& message) {
+        Request request(message.body());
+        _rules.handlers.at(request.command())(*this, request);
+    }
+    void Login(std::uint32_t version, const std::string& playerId, const std::string& token) {
+        Ask(Command(Protocol::CMD_LOGIN_ACCOUNT).Dword(version).Utf(playerId).Utf(token).Utf(token));
+    }
+
+    int received = 0;
+    bool closed = false;
+
+private:
+    const GameRules& _rules;
+    std::uint32_t _id;
+};
+
+TEST(SampleRules, BadLoginsAreClosedAndGainNothing) {
+    const GameRules rules = MakeSampleRules();
+    Peer owner(rules, 1);
+    owner.Login(1, "123456789", kToken);
+    const std::tuple<std::uint32_t, std::string, std::string> attempts[] = {
+        {2, "987654321", kToken}, {1, "alice", kToken}, {1, "987654321", ""}, {1, "123456789", kOtherToken}};
+    for (const auto& [version, playerId, token] : attempts) {
+        Peer stranger(rules, 2);
+        stranger.Login(version, playerId, token);
+        EXPECT_TRUE(stranger.closed) << playerId;
+        EXPECT_THROW(stranger.Ask(Peer::Command(Protocol::CMD_CREATE_CHAR).Utf("Eve").Byte(1)), ProtocolError);
+    }
+    EXPECT_FALSE(owner.closed);
+}
+
+TEST(SampleRules, ReconnectionTakesOverAndOnlyTheOwnerSelectsACharacter) {
+    const GameRules rules = MakeSampleRules();
+    const Response select = Peer::Command(Protocol::CMD_SELECT_CHAR).Dword(1);
+    Peer old(rules, 1), fresh(rules, 2), other(rules, 3);
+    old.Login(1, "123456789", kToken);
+    old.Ask(Peer::Command(Protocol::CMD_CREATE_CHAR).Utf("Alice").Byte(1));
+    old.Ask(select);
+    other.Login(1, "987654321", kOtherToken);
+    EXPECT_THROW(other.Ask(select), ProtocolError);
+
+    fresh.Login(1, "123456789", kToken);
+    fresh.Ask(select);
+    EXPECT_TRUE(old.closed);
+    old.received = fresh.received = other.received = 0;
+    fresh.Ask(Peer::Command(Protocol::CMD_CHAT).Utf("hello"));
+    EXPECT_EQ(std::tuple(old.received, fresh.received, other.received), std::tuple(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace kavrix::server

@@ -1,0 +1,60 @@
+// Somebody who plays the whole application by touch, on a virtual clock: the tour and the end-to-end tests. Objects are
+// named as "Window/Child", where each name is looked for at any depth below the one before it. Whatever does not happen
+// in time is an exception that says what was awaited.
+#pragma once
+
+#include <vector>
+
+#include "desktop/desktop_client.h"
+#include "engine/base/engine_log.h"
+#include "engine/device/key_code.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+
+namespace kavrix::tour {
+
+class Player {
+public:
+    // Starts the application. The options' clock is replaced.
+    explicit Player(ClientOptions options);
+
+    // From now on a logged error ends the step that finds it, as an exception.
+    void ForbidErrors() { _errorsForbidden = true; }
+
+    // One frame. It waits briefly for transfers and decoding, so that game time does not run away from them.
+    void Step();
+    void Wait(double seconds);
+    void WaitUntil(const std::string& what, const std::function<bool()>& happened);
+    void Perform(Routine action);
+
+    // Of the active objects; empty when there is none.
+    Handle<GameObject> Find(std::string_view path) const;
+    // Whether an active label holds this text.
+    bool Sees(std::string_view text) const;
+
+    GameObject& WaitFor(const std::string& path);
+    void WaitUntilGone(const std::string& path);
+    void WaitForText(const std::string& text);
+
+    // These wait until nothing covers the object.
+    void Tap(const std::string& path);
+    void Type(const std::string& path, const std::string& text);
+    void PressKey(KeyCode key);
+
+    void SavePicture(const std::filesystem::path& file);
+
+    DesktopClient& client() { return *_client; }
+    // The log is kept here instead of being printed.
+    const std::vector<LogEntry>& log() const { return _log; }
+    std::vector<std::string> errors() const;
+    void PrintLog() const;
+
+private:
+    std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
+    std::vector<LogEntry> _log;
+    bool _errorsForbidden = false;
+    EngineLog::Hook _logHook;
+    std::optional<DesktopClient> _client;
+};
+
+}  // namespace kavrix::tour
