@@ -20,9 +20,11 @@
 #include "engine/reflect/type.h"
 #include "engine/render/import/render_importers.h"
 #include "engine/render/render_types.h"
+#include "engine/render/terrain.h"
 #include "engine/scene/scene_types.h"
 #include "engine/script/debug_log.h"
 #include "engine/script/lua_looper.h"
+#include "engine/sequencer/sequencer_types.h"
 #include "engine/web/web_types.h"
 
 namespace kavrix {
@@ -52,6 +54,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterAnimationTypes(types);
     AddGltfAnimationStep();
+    RegisterSequencerTypes(types);
+    types.Add<Terrain>("Engine.Terrain");
 }
 
 }  // namespace kavrix

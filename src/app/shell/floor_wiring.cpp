@@ -17,6 +17,7 @@
 #include "platform/sdk/orvo_tools.h"
 #include "presentation/audio/music_proxy.h"
 #include "presentation/audio/sound_proxy.h"
+#include "presentation/cutscenes/sequence_registry.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 #include "world/world_hooks.h"
@@ -44,6 +45,8 @@ void ConnectContent() {
     hooks.showLoading = [] { WndForm_LoadingScreen::SetShowLoading(true); };
     hooks.setBarText = WndForm_LoadingScreen::SetBarText;
     hooks.setBarProgress = WndForm_LoadingScreen::SetFProgress;
+    hooks.clearSequences = [] { SequenceRegistry::Instance().ClearUSDatas(); };
+    hooks.isCutSceneRoot = [](GameObject& root) { return root.FindComponent<US_Root>() != nullptr; };
 }
 
 void ConnectPlatform() {

@@ -18,6 +18,7 @@
 #include "presentation/effects/effect_types.h"
 #include "presentation/skills/skill_types.h"
 #include "presentation/characters/character_types.h"
+#include "presentation/cutscenes/cutscene_types.h"
 #include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "ui/components/component_types.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterUiAnimationTypes(types);
     RegisterWidgetTypes(types);
     RegisterSkillTypes(types);
+    RegisterCutSceneTypes(types);
     RegisterWndFrameworkTypes(types);
     RegisterWndComponentTypes(types);
     RegisterWindowTypes(types);

@@ -1,6 +1,7 @@
 #include "presentation/skills/skill_types.h"
 
 #include "engine/reflect/type.h"
+#include "presentation/skills/performance_draw_sphere.h"
 #include "presentation/skills/performance_leaves.h"
 #include "presentation/skills/performance_manager.h"
 
@@ -97,6 +98,7 @@ void RegisterSkillTypes(TypeRegistry& types) {
         .Add<PerformanceAssetHideWeapon>("Performance.PerformanceAssetHideWeapon")
         .Add<PerformanceAssetSpecialHit>("Performance.PerformanceAssetSpecialHit")
         .Add<PerformanceAssetTrace>("Performance.PerformanceAssetTrace")
+        .Add<PerformanceDrawSphere>("PerformanceDrawSphere")
         .Add<PerformanceAssetData>("Performance.PerformanceAssetData")
         .Add<PerformanceManager>("Performance.PerformanceManager");
 }
