@@ -33,14 +33,45 @@ void Restore(ParticleSystemRenderer& renderer, const ParticleSystemRenderer& mod
 
 void Restore(Animator& animator, const Animator& model) { animator.SetSpeed(model.speed()); }
 
+// What a reset works on, of one object tree and in its order. A reset is much of a pooled effect's cost, so one walk
+// fills all three lists, and they keep their memory.
+struct Resettables {
+    std::vector<ParticleSystem*> systems;
+    std::vector<ParticleSystemRenderer*> renderers;
+    std::vector<Animator*> animators;
+
+    void Collect(const GameObject& root) {
+        systems.clear();
+        renderers.clear();
+        animators.clear();
+        Add(root);
+    }
+
+private:
+    void Add(const GameObject& object) {
+        for (const auto& component : object.components().subspan(1)) {
+            Take(*component, systems) || Take(*component, renderers) || Take(*component, animators);
+        }
+        for (const auto& child : object.children()) Add(*child);
+    }
+
+    template <class T>
+    static bool Take(Component& component, std::vector<T*>& list) {
+        if (typeid(component) != typeid(T) || !component.alive()) return false;
+        list.push_back(static_cast<T*>(&component));
+        return true;
+    }
+};
+
+struct ResetLists {
+    Resettables own, models;
+};
+
 // The components of an instance and of its template correspond by their order.
 template <class T>
-void RestoreAll(const BasePoolInfo& record) {
-    const auto own = record.GetComponentsInChildren<T>(true);
-    const auto models = record.src->GetComponentsInChildren<T>(true);
+void RestoreAll(const std::vector<T*>& own, const std::vector<T*>& models, const std::string& assetName) {
     if (own.size() != models.size()) {
-        VQDebug::LogWarningFormat("EffectPoolInfo::Reset {0} Length fail {1}", ClassOf<T>().simpleName(),
-                                  record.assetName);
+        VQDebug::LogWarningFormat("EffectPoolInfo::Reset {0} Length fail {1}", ClassOf<T>().simpleName(), assetName);
         return;
     }
     for (std::size_t i = 0; i < own.size(); ++i) Restore(*own[i], *models[i]);
@@ -55,9 +86,12 @@ void DescribeRecord(Type<Record>& type) {
 
 void EffectPoolInfo::Reset() {
     if (!src) return;
-    RestoreAll<ParticleSystem>(*this);
-    RestoreAll<ParticleSystemRenderer>(*this);
-    RestoreAll<Animator>(*this);
+    auto& [own, models] = PerRun<ResetLists>();
+    own.Collect(gameObject());
+    models.Collect(*src);
+    RestoreAll(own.systems, models.systems, assetName);
+    RestoreAll(own.renderers, models.renderers, assetName);
+    RestoreAll(own.animators, models.animators, assetName);
 }
 
 void EffectRootPoolInfo::Reset() {

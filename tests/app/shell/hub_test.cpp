@@ -21,6 +21,19 @@ using testing::HasSubstr;
 
 using HubTest = ShellTest;
 
+TEST_F(HubTest, SweepsTheEffectPoolAndPassesOnTheScriptsBrightness) {
+    FileSet sources = SmallApplication();
+    std::string& scene = sources.at("app/Scenes/Start.scene.json");
+    scene.insert(scene.find(R"({"type": "Main")"), R"({"type": "PostEffect_HSBControl"}, )");
+    Install(sources);
+    StartToLuaProcess();
+    Lua(R"(BaseProcLua.HSBControl_SetBrightness(0.5)
+           assert(Engine.GameObject.Find("Main"):GetComponent(PostEffect_HSBControl).brightness == 0.5)
+           PoolMgr.Instance:ReturnToPool(PoolMgr.Instance:GetEffectRootFromPool(), false))");
+    RunFrames(250, 0.25f);
+    Lua("assert(PoolMgr.Instance.effectRootPoolsNum == 0)");
+}
+
 TEST_F(HubTest, FitsTheDesignToEveryDisplay) {
     struct Case {
         Resolution display, picture;
