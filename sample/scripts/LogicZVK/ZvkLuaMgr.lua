@@ -13,6 +13,8 @@ local scripts = {
     "Game.Announcements",
     "Game.Chat",
 
+    "World.Map",
+
     "Net.Protocol",
     "Net.Sender",
     "Net.Receiver",

@@ -8,4 +8,11 @@ function ProcessInGame:OnEnter()
     WndForm_MainUIChar:Open()
     WndForm_MainUITop:Open()
     WndForm_ChatRoom:Open()
+    PlayerObject.Spawn(320, 230)
+    Map.entered:Fire()
+end
+
+function ProcessInGame:OnLeave()
+    Map.left:Fire()
+    PlayerObject.Despawn()
 end
