@@ -18,6 +18,11 @@ using NexorUtil::Log;
 constexpr double kSecondsBeforeFirstReconnection = 1;
 constexpr int kMostReconnections = 21;
 
+Routine InTheNextTick(Routine routine) {
+    co_await NextFrame();
+    co_await std::move(routine);
+}
+
 }  // namespace
 
 // A handler that fails must not leave the agent halfway through an event, nor one that clears the receiver free it.
@@ -47,6 +52,12 @@ void NetAgent::ClearNetReceiver(const NetReceiverBase* receiver) {
     _callbackNetReceiver = nullptr;
 }
 
+// The worker would start what a handler asks for in the tick that is under way, and a handler that answers each failure
+// with another attempt would then hold the frame for ever.
+void NetAgent::Schedule(Routine routine) {
+    _coroutineWorker.Run(_coroutineWorker.ticking() ? InTheNextTick(std::move(routine)) : std::move(routine));
+}
+
 void NetAgent::Update() {
     _coroutineWorker.Update();
     if (const auto socket = _netSocket) {
@@ -63,7 +74,7 @@ bool NetAgent::Connect(const std::string& host, int port, Request first_Pkt) {
     }
     _connectHost = host;
     _connectPort = port;
-    _coroutineWorker.Run(ConnectRoutine(host, port, std::move(first_Pkt)));
+    Schedule(ConnectRoutine(host, port, std::move(first_Pkt)));
     return true;
 }
 
@@ -105,7 +116,7 @@ bool NetAgent::IsSocketConnected() {
 
 void NetAgent::Send(Request request) {
     if (!request) return Log::Error("[NetAgent] : the request to send is null.");
-    _coroutineWorker.Run(SendRoutine(std::move(request)));
+    Schedule(SendRoutine(std::move(request)));
 }
 
 Routine NetAgent::SendRoutine(Request request) {

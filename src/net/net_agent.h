@@ -59,6 +59,7 @@ private:
     void Update() override;
     void OnDestroy() override { _netSocket = nullptr; }
 
+    void Schedule(Routine routine);
     Routine ConnectRoutine(std::string host, int port, Request firstPacket);
     Routine SendRoutine(Request request);
     void StepAutoReConnect();

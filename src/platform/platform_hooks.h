@@ -13,10 +13,6 @@ struct PlatformHooks {
 
     // Photograph the next frame and hand it to FacebookPlatform::SharePhoto.
     std::function<void()> shareScreenshot;
-    // The voice engine runs again after a pause of the application.
-    std::function<void()> voiceResumed;
-    // Conversion data that the scripts waited for has come. False when there is no process to tell yet.
-    std::function<bool()> adSourceArrived;
 };
 
 }  // namespace kavrix

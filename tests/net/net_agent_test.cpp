@@ -113,6 +113,23 @@ TEST_F(Agent, ReportsAConnectThatFailsAndAMissingFirstRequest) {
     ExpectError("[NetAgent] : firt pkt data is null.");
 }
 
+TEST_F(Agent, AHandlerThatAlwaysTriesAgainGetsOneAttemptAFrame) {
+    Lua(R"(connects, sends = 0, 0
+           function on.error()
+               connects = connects + 1
+               agent:Disconnect(true)
+               if connects < 100 then agent:Connect('', 9, nil) end
+           end
+           function Net.OnReConnect()
+               sends = sends + 1
+               if sends < 100 then agent:Send(request(1)) end
+           end
+           agent:Connect('', 9, nil)
+           agent:Send(request(1)))");
+    RunFrames(3);
+    EXPECT_EQ(Lua("return connects .. ' ' .. sends").text(), "3 3");
+}
+
 TEST_F(Agent, AnyHandlerMayDisconnectOrFail) {
     const Bytes good = Joined({kKeyPacket, kResponsePacket, kResponsePacket}), bad = {0x3C, 0x5A, 0, 0, 0};
     const std::string unreadable = "error [Socket Error]: couldn't read data(Responese =-2)";

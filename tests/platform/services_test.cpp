@@ -1,8 +1,8 @@
+#include "app/process/base_proc_lua.h"
 #include "engine/base/text.h"
 #include "engine/canvas/text.h"
 #include "engine/device/native_messages.h"
 #include "engine/render/camera.h"
-#include "platform/platform_hooks.h"
 #include "platform/services/apps_flyer_tracker_callbacks.h"
 #include "platform/services/facebook_platform.h"
 #include "platform/services/google_platform.h"
@@ -65,7 +65,8 @@ TEST_F(ScreenServices, APostedScreenshotShowsWhatTheMainCameraSees) {
 class HostProfiles : public RecordedSdkTest {
 protected:
     static void Deliver(const std::string& version) {
-        Receive("10@@@1@@@7###" + version + R"(###{"height":"h","weight":"w","measurements":"m","like":"l","area":"a",)"
+        Receive("10@@@1@@@7###" + version +
+                R"(###{"height":"h","weight":"w","measurements":"m","like":"l","area":"a",)"
                 R"("loverType":"t","signature":"s"}###["a.jpg","b.jpg"])");
     }
 
@@ -138,14 +139,18 @@ TEST_F(Attributions, TheSourceFollowsFromTheConversionData) {
 }
 
 TEST_F(Attributions, WaitingScriptsAreToldOnceAndOnlyWhenAProcessIsThere) {
-    int attempts = 0;
-    PlatformHooks::Current().adSourceArrived = [&] { return ++attempts > 1; };
+    Lua("told = 0 ProcessBase = {AppsFlyerADSourceChecking = function() told = told + 1 end}");
     tracker.callbacks = GameObject::Create("Label").AddComponent<Text>();
     tracker.SetIsReceiveResend(true);
-    for (int i = 0; i < 3; ++i) NativeMessages::Send("Tracker", "didReceiveConversionData", "{}");
+    NativeMessages::Send("Tracker", "didReceiveConversionData", "{}");
+    RunFrames();
+    EXPECT_EQ(Lua("return told").ToInt(), 0);
+
+    BaseProcLua::New(EProcID::ProcessInGame);
+    for (int i = 0; i < 2; ++i) NativeMessages::Send("Tracker", "didReceiveConversionData", "{}");
     NativeMessages::Send("Tracker", "onInAppBillingSuccess", "");
     RunFrames();
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(Lua("return told").ToInt(), 1);
     EXPECT_THAT(tracker.callbacks->text(),
                 testing::EndsWith("AppsFlyerTrackerCallbacks:: got conversion data = {}\n"
                                   "AppsFlyerTrackerCallbacks:: got onInAppBillingSuccess succcess\n"));

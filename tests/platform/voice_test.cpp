@@ -1,8 +1,8 @@
+#include "app/process/base_proc_lua.h"
 #include "desktop/services/desktop_devices.h"
 #include "engine/base/format.h"
 #include "engine/base/service.h"
 #include "engine/base/text.h"
-#include "platform/platform_hooks.h"
 #include "platform/services/gcloud_voice.h"
 #include "platform/services/gcloud_voice_demo.h"
 #include "recorded_sdk_test.h"
@@ -91,7 +91,8 @@ TEST_F(Voice, WithoutAnEngineNothingChanges) {
 }
 
 TEST_F(Voice, TheComponentPumpsAndPausesTheEngine) {
-    PlatformHooks::Current().voiceResumed = [&] { voice->asked.push_back("told"); };
+    BaseProcLua::New(EProcID::ProcessInGame);
+    Lua("ProcessBase = {OnGCloudVoiceResume = function() told = true end}");
     Lua("voice.VoiceEngine.joinRoomComplete:AddListener(function(...) heard = table.concat({...}, ' ') end)");
     voice->joinResult = VoiceCompletion::JoinSuccess;
     RunFrames();
@@ -102,7 +103,8 @@ TEST_F(Voice, TheComponentPumpsAndPausesTheEngine) {
     EXPECT_EQ(Lua("return heard").text(), "1 room 7");
     Engine::NotifyPause(true);
     Engine::NotifyPause(false);
-    EXPECT_THAT(voice->asked, ElementsAre("pause", "resume", "told"));
+    EXPECT_THAT(voice->asked, ElementsAre("pause", "resume"));
+    EXPECT_TRUE(Lua("return told").ToBool());
 }
 
 TEST_F(Voice, ThePanelJoinsAgainAfterATimeOutAndBoundsItsLog) {

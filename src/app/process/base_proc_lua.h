@@ -45,6 +45,8 @@ public:
         const auto process = Instance();
         return process ? process->CallProcessBase(event, arguments...) : Results();
     }
+    // The one event that comes without the process's Lua object.
+    static void AppsFlyerADSourceChecking() { Util::CallMethod("ProcessBase", "AppsFlyerADSourceChecking"); }
 
     const Value& LuaClass() const { return _LuaClass; }
 

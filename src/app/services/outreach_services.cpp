@@ -69,7 +69,7 @@ void DescribeOutreachServices(Type<BaseProcLua>& type) {
         .Static("StartWebView", &StartWebView);
 
     // The events that scripts may raise themselves.
-    type.Static("AppsFlyerADSourceChecking", [] { ScriptEvents::AppsFlyerADSourceChecking(); })
+    type.Static("AppsFlyerADSourceChecking", &BaseProcLua::AppsFlyerADSourceChecking)
         .Method("doEventVerifyCodeTimeout",
                 [](BaseProcLua&) { ScriptEvents::ForwardTelephoneEvent("doEventVerifyCodeTimeout"); })
         .Method("doEventBindFailLock",

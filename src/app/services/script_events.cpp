@@ -46,10 +46,4 @@ void ScriptEvents::OnImagePicked(const std::shared_ptr<Texture2D>& picture) {
     square ? BaseProcLua::Forward("OnImagePicked", square) : BaseProcLua::Forward("OnImagePicked");
 }
 
-bool ScriptEvents::AppsFlyerADSourceChecking() {
-    if (!BaseProcLua::Instance()) return false;
-    Util::CallMethod("ProcessBase", "AppsFlyerADSourceChecking");
-    return true;
-}
-
 }  // namespace kavrix

@@ -24,8 +24,6 @@ public:
     static void OnMessageReceived(const PushMessage& message);
     // The scripts get the picture padded to a square; none when the pick failed or the picture is too large.
     static void OnImagePicked(const std::shared_ptr<Texture2D>& picture);
-    // False when it was dropped.
-    static bool AppsFlyerADSourceChecking();
 };
 
 }  // namespace kavrix

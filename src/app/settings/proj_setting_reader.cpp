@@ -11,6 +11,12 @@
 #include "engine/base/text.h"
 
 namespace kavrix {
+namespace {
+
+// The parser's own limit of 200 would cut a public key in two.
+constexpr int kLongestLine = 8192;
+
+}  // namespace
 
 ProjSettingReader& ProjSettingReader::Instance() { return PerRun<ProjSettingReader>(); }
 
@@ -28,7 +34,9 @@ void ProjSettingReader::Load() {
         (*static_cast<Values*>(values))[{section, key}] = value ? value : "";
         return 1;
     };
-    const int badLine = ini_parse_string(Join(lines, "\n").c_str(), keep, &_iniData);
+    const std::string text = Join(lines, "\n");
+    ini_max_line = kLongestLine;
+    const int badLine = ini_parse_string(text.c_str(), keep, &_iniData);
     if (badLine != 0) VQDebug::LogErrorFormat("_projSettings.ini: line {0} is not understood", badLine);
     _inited = true;
 }

@@ -2,8 +2,6 @@
 
 #include "app/process/base_proc_lua.h"
 #include "app/process/proc_manager.h"
-#include "app/services/device_reports.h"
-#include "app/services/script_events.h"
 #include "app/services/service_hooks.h"
 #include "app/services/window_services.h"
 #include "app/settings/config_general.h"
@@ -52,8 +50,6 @@ void ConnectContent() {
 void ConnectPlatform() {
     PlatformHooks& hooks = PlatformHooks::Current();
     hooks.shareScreenshot = [] { Main::Instance()->ActiveTestFlag(); };
-    hooks.voiceResumed = [] { BaseProcLua::Forward("OnGCloudVoiceResume"); };
-    hooks.adSourceArrived = ScriptEvents::AppsFlyerADSourceChecking;
 }
 
 void ConnectWorld() {
@@ -83,7 +79,6 @@ void ConnectUpdate() {
     hooks.routineHost = RoutineHost;
     hooks.loadLoadingScreens = Main::LoadLoadingScreens;
     hooks.permissionPanel = [] { return Main::Instance()->GetComponent<PermissionComp>(); };
-    hooks.shortcutType = [] { return DeviceReports::Current().GetShortcutType(); };
     hooks.startLuaScriptMgr = [] { Main::Instance()->StartLuaScriptMgr(); };
 }
 
@@ -91,9 +86,6 @@ void ConnectUpdate() {
 void ConnectAudio() {
     ContentHooks::Instance().clearMusicCache = [] {
         if (const auto music = MusicProxy::main()) music->ClearCache();
-    };
-    UpdateHooks::Instance().playMusic = [](const std::string& track) {
-        if (const auto music = MusicProxy::main()) music->Play(track);
     };
     WndFormHooks& hooks = WndFormHooks::Instance();
     hooks.playClip = [](const std::shared_ptr<AudioClip>& clip, float volume, float pitch) {

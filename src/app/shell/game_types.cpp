@@ -3,7 +3,6 @@
 #include "app/lua/lua_types.h"
 #include "app/process/process_types.h"
 #include "app/services/services_types.h"
-#include "app/settings/config_mgr.h"
 #include "app/settings/settings_types.h"
 #include "app/shell/shell_types.h"
 #include "content/design/design_types.h"
@@ -15,10 +14,9 @@
 #include "net/net_types.h"
 #include "platform/platform_types.h"
 #include "presentation/audio/audio_player_types.h"
-#include "presentation/effects/effect_types.h"
-#include "presentation/skills/skill_types.h"
 #include "presentation/characters/character_types.h"
 #include "presentation/cutscenes/cutscene_types.h"
+#include "presentation/effects/effect_types.h"
 #include "presentation/skills/skill_types.h"
 #include "ui/animation/ui_animation_types.h"
 #include "ui/components/component_types.h"
@@ -39,7 +37,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterLuaTypes(types);
     RegisterProcessTypes(types);
-    types.Add<ConfigMgr>("ConfigMgr").Add<ConfigVar>("ConfigVar");
     RegisterSettingsTypes(types);
     RegisterResourcesTypes(types);
     RegisterDesignTypes(types);

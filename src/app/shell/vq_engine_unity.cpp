@@ -135,6 +135,7 @@ void VQEngineUnity::CheckSample() {
 void VQEngineUnity::Describe(Type<VQEngineUnity>& type) {
     type.Extends<Behaviour>()
         .Field("ConfigAssetPath", &VQEngineUnity::ConfigAssetPath, Stored)
+        .Field("IsLoadGuiFromBundle", &VQEngineUnity::IsLoadGuiFromBundle, Stored)
         .StaticProperty("Engine", &Engine)
         .StaticProperty("sceneMgr", &sceneMgr)
         .StaticProperty("LuaMgr", &LuaMgr)
@@ -145,8 +146,7 @@ void VQEngineUnity::Describe(Type<VQEngineUnity>& type) {
         .Static("BeginSample", &BeginSample)
         .Static("EndSample", &EndSample)
         .Static("CheckSample", &CheckSample)
-        // Only an editor could run without bundles.
-        .Static("IsLoadUIFromAb", [] { return !VqApplicationSetting::isEditor(); })
+        .Static("IsLoadUIFromAb", [] { return !VqApplicationSetting::isEditor() || Engine()->IsLoadGuiFromBundle; })
         .Static("IsLoadMapFromAb", [] { return !VqApplicationSetting::isEditor(); });
 
     constexpr Use kReport = Script | ReadOnly;

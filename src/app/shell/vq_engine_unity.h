@@ -55,6 +55,7 @@ private:
     void OnApplicationQuit() final;
 
     std::string ConfigAssetPath = "conf/general_config";
+    bool IsLoadGuiFromBundle = true;  // only an editor could do without bundles
     std::shared_ptr<SceneMgrNewVer> _sceneMgr;
     Handle<LuaManager> _LuaMgr;
     FixedStepCallbacks _fixUpMaps;

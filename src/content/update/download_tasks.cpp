@@ -8,6 +8,7 @@
 #include "core/vq_debug.h"
 #include "engine/base/application.h"
 #include "engine/web/reachability.h"
+#include "presentation/audio/music_proxy.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 
 namespace kavrix {
@@ -76,7 +77,7 @@ bool DownloadTasks::Begin() {
     WndForm_LoadingScreen::SetShowLoading(true);
     if (!WndForm_LoadingScreen::showLoading()) return false;
     if (Reachability::IsReachable()) {
-        UpdateHooks::Instance().playMusic("music_001");
+        if (const auto music = MusicProxy::main()) music->Play("music_001");
         return true;
     }
     VQDebug::LogError("==== No Network, Just Quit！！ ====");

@@ -34,7 +34,9 @@ void PermissionComp::Describe(Type<PermissionComp>& type) {
         .Field("_Title", &PermissionComp::_Title, Stored)
         .Field("_Text", &PermissionComp::_Text, Stored)
         .Field("_ButtonOK", &PermissionComp::_ButtonOK, Stored)
-        .Field("_ButtonCancel", &PermissionComp::_ButtonCancel, Stored);
+        .Field("_ButtonCancel", &PermissionComp::_ButtonCancel, Stored)
+        .Field("bClickedOK", &PermissionComp::bClickedOK, Stored)
+        .Field("bClickedCancel", &PermissionComp::bClickedCancel, Stored);
 }
 
 }  // namespace kavrix

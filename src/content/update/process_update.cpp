@@ -1,5 +1,6 @@
 #include "content/update/process_update.h"
 
+#include "app/services/device_reports.h"
 #include "app/settings/config_mgr.h"
 #include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
@@ -55,7 +56,7 @@ ProcessUpdate::UpdateStep ProcessUpdate::TakeStep() {
 }
 
 ProcessUpdate::UpdateStep ProcessUpdate::Begin() {
-    bClearCacheShortCut = UpdateHooks::Instance().shortcutType() == kClearCacheShortcut;
+    bClearCacheShortCut = DeviceReports::Current().GetShortcutType() == kClearCacheShortcut;
     if (StoragePermission::Current().iConfirm_READ_EXTERNAL_STORAGE == StoragePermission::kGranted) {
         return UpdateStep::ConfigStep;
     }

@@ -13,7 +13,7 @@ namespace kavrix {
 struct StartupBundles::Stage {
     const char* name;
     const char* timingName;
-    const char* missingMessage;
+    const char* missingMessage;  // or null
     const char* failureMessage;
     void (*deliver)(const std::string& name, std::shared_ptr<AssetBundleOP> bundle) = nullptr;
 
@@ -51,7 +51,7 @@ constexpr StartupBundles::Stage kStages[] = {
     {"uitexture", "Main UI", "==== Error, No uitexture Bundle ====", kPlainFailure, KeepIn<&ResMgr::MainUIBundleOP>,
      305},
     {"uifx", "UI FX", "==== Error, No uifx Bundle ====", kPlainFailure, KeepIn<&ResMgr::UIParticleOP>, 307},
-    {"icon", "Icon", "==== Error, No icon Bundle ====", kPlainFailure, KeepIn<&ResMgr::IconBundleOP>, 309},
+    {"icon", "Icon", nullptr, kPlainFailure, KeepIn<&ResMgr::IconBundleOP>, 309},
     {"design", "Design", "==== Error, No Design Bundle ====", kPlainFailure, DeliverDesign, 311},
     {"performance", "Performance", "==== Error, No performance Bundle ====", "==== Error, Performance {1} ====",
      KeepIn<&ResMgr::PerformanceOP>, 313, nullptr, true},
@@ -108,8 +108,10 @@ void StartupBundles::Request(const Stage& stage) {
     _CurrentDownloadSize = NeedUpdateDatas.contains(name) ? ResMgr::Instance().GetBundleSizeinKB(name) : 0;
     CurReq = AssetBundleManager::Request(name);
     if (CurReq) return;
-    const std::string message = Format(stage.missingMessage, name);
-    stage.missingIsError ? VQDebug::LogError(message) : VQDebug::Log(message);
+    if (stage.missingMessage) {
+        const std::string message = Format(stage.missingMessage, name);
+        stage.missingIsError ? VQDebug::LogError(message) : VQDebug::Log(message);
+    }
     _screen.ShowError();
 }
 

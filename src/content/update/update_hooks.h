@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/base/per_run.h"
 #include "engine/reflect/handle.h"
@@ -19,11 +18,7 @@ struct UpdateHooks {
     std::function<Handle<Behaviour>()> routineHost;
     std::function<void()> loadLoadingScreens;
     std::function<Handle<PermissionComp>()> permissionPanel;
-    // Of the home-screen shortcut that started the application, or "".
-    std::function<std::string()> shortcutType;
     std::function<void()> startLuaScriptMgr;
-    // On the main music player.
-    std::function<void(const std::string& track)> playMusic = [](auto&) {};
 };
 
 }  // namespace kavrix

@@ -15,6 +15,7 @@ public:
     // One tick. What a routine throws ends that routine and the tick, and reaches the caller.
     void Update();
     bool finished() const { return _coroutine->finished(); }
+    bool ticking() const { return _ticking; }
     // Drops all the work. A routine that calls this runs on to its next wait, and no further.
     void clear();
 

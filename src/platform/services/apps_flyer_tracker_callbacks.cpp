@@ -1,9 +1,9 @@
 #include "platform/services/apps_flyer_tracker_callbacks.h"
 
+#include "app/process/base_proc_lua.h"
 #include "engine/base/engine_log.h"
 #include "engine/canvas/text.h"
 #include "engine/reflect/type.h"
-#include "platform/platform_hooks.h"
 
 namespace kavrix {
 namespace {
@@ -37,8 +37,9 @@ void AppsFlyerTrackerCallbacks::didReceiveConversionData(const std::string& conv
     _conversionData = JsonData::TryParse(conversionData);
     if (_conversionData && !_conversionData->IsObject()) _conversionData.reset();
 
-    const auto& announce = PlatformHooks::Current().adSourceArrived;
-    if (_isReceiveResend && announce && announce()) _isReceiveResend = false;
+    if (!_isReceiveResend || !BaseProcLua::Instance()) return;
+    BaseProcLua::AppsFlyerADSourceChecking();
+    _isReceiveResend = false;
 }
 
 void AppsFlyerTrackerCallbacks::didReceiveConversionDataWithError(const std::string& error) {

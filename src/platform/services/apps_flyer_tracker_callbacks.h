@@ -21,7 +21,7 @@ public:
     std::string GetADSource() const;
     std::string GetMediaSource() const;
     std::string GetAgency() const;
-    // While set, the next delivery of data is announced through PlatformHooks::adSourceArrived.
+    // While set, the next delivery of data is announced to the scripts.
     void SetIsReceiveResend(bool resend) { _isReceiveResend = resend; }
 
     void didReceiveConversionData(const std::string& conversionData);

@@ -1,11 +1,11 @@
 #include "platform/services/gcloud_voice.h"
 
+#include "app/process/base_proc_lua.h"
 #include "app/settings/proj_setting_reader.h"
 #include "engine/base/format.h"
 #include "engine/base/service.h"
 #include "engine/device/native_bridge.h"
 #include "engine/reflect/type.h"
-#include "platform/platform_hooks.h"
 
 namespace kavrix {
 namespace {
@@ -134,7 +134,7 @@ void GCloudVoice_Main::OnApplicationPause(bool paused) {
     if (!m_voiceengine) return;
     if (paused) return m_voiceengine->Pause();
     m_voiceengine->Resume();
-    if (const auto& resumed = PlatformHooks::Current().voiceResumed) resumed();
+    BaseProcLua::Forward("OnGCloudVoiceResume");
 }
 
 void GCloudVoice_Main::Describe(Type<GCloudVoice_Main>& type) { type.Extends<Behaviour>().NativeOnly(); }

@@ -33,6 +33,12 @@ TEST_F(StartUpSettings, AreReadAsTypedValues) {
     EXPECT_EQ(Screen::settings().sleepTimeout, SleepTimeout::NeverSleep);
 }
 
+TEST_F(StartUpSettings, AValueAsLongAsAPublicKeyIsReadWhole) {
+    const std::string key = std::string(390, 'k') + "==";
+    AddResources({{"_projSettings.ini", "[Keys]\nBillingPublicKey = " + key + "\n"}});
+    EXPECT_EQ(ProjSettingReader::Instance().getValue("Keys", "BillingPublicKey", ""), key);
+}
+
 TEST_F(StartUpSettings, UnreadableValuesAreLoggedAndFallBack) {
     AddResources(
         {{"_projSettings.ini", "[VqApplicationSetting]\nBuildMode=Toaster\nUiStyle=Mobile\nTargetFPS=fast\n"}});

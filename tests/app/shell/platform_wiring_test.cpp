@@ -1,7 +1,6 @@
 #include "desktop/services/desktop_services.h"
 #include "engine/device/image_picker.h"
 #include "engine/device/push_messaging.h"
-#include "platform/platform_hooks.h"
 #include "platform/sdk/orvo.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/services/apps_flyer_tracker_callbacks.h"
@@ -92,10 +91,9 @@ TEST_F(PlatformWiringTest, DeviceEventsAreForwardedAndTheTokenIsKept) {
     PushMessaging::Current().messageReceived.Invoke({.notification = PushMessage::Notification{"title", "body"}});
     GCloudVoice_RealTime_Mgr::GetInstance().VoiceEngine()->joinRoomComplete.Invoke(VoiceCompletion::JoinSuccess, "r",
                                                                                    7);
-    PlatformHooks::Current().voiceResumed();
     ImagePicker::Current().imagePicked.Invoke(nullptr);
-    EXPECT_THAT(TakeHeard(), ElementsAre("OnMessageReceived(self,body)", "OnJoinRoomFinish(self,{1,r,7})",
-                                         "OnGCloudVoiceResume(self)", "OnImagePicked(self)"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("OnMessageReceived(self,body)", "OnJoinRoomFinish(self,{1,r,7})", "OnImagePicked(self)"));
     EXPECT_EQ(Lua("return BaseProcLua.FireBase_GetToken()"), Value("t0k"));
 }
 

@@ -1,7 +1,6 @@
 #include "app/shell/floor_wiring.h"
 #include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
-#include "content/update/update_hooks.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/frame_time.h"
@@ -49,11 +48,10 @@ TEST_F(SoundPlayers, EachPlayerHasAVolumeOfItsOwn) {
 TEST_F(SoundPlayers, TheLowerFloorsReachThePlayersThatThereAre) {
     ConnectFloors();
     AddResources({{"Musics/title.wav", Tone{500}.File()}});
-    UpdateHooks::Instance().playMusic("title");
     ContentHooks::Instance().clearMusicCache();
 
     Spawn(R"({"components": [{"type": "MusicProxy", "_isMain": true}]})");
-    UpdateHooks::Instance().playMusic("title");
+    MusicProxy::main()->Play("title");
     ContentHooks::Instance().clearMusicCache();
     WndFormHooks::Instance().playClip(Tone{300}.Clip(), 1, 1);
     const Recording mix = Hear();
