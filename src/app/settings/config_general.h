@@ -11,6 +11,8 @@ class ConfigGeneral : public DataAsset {
 public:
     // The run's own; null until the hub has loaded it, and when the application has none.
     static std::shared_ptr<ConfigGeneral>& Loaded();
+    // Its `BundleVersion`; empty without one.
+    static std::string ApplicationVersion() { return Loaded() ? Loaded()->BundleVersion : ""; }
 
     int TargetFrameRate() const { return _targetFrameRate; }
     int MaximumAvailableDiskSpace() const { return _maximumAvailableDiskSpace; }

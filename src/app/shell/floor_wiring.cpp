@@ -4,7 +4,6 @@
 #include "app/process/proc_manager.h"
 #include "app/services/service_hooks.h"
 #include "app/services/window_services.h"
-#include "app/settings/config_general.h"
 #include "app/shell/scene_entry.h"
 #include "content/resources/content_hooks.h"
 #include "content/update/permission_comp.h"
@@ -38,7 +37,6 @@ void ConnectLuaProcesses() {
 
 void ConnectContent() {
     ContentHooks& hooks = ContentHooks::Instance();
-    hooks.applicationVersion = [] { return ConfigGeneral::Loaded() ? ConfigGeneral::Loaded()->BundleVersion : ""; };
     hooks.quitApp = WndForm::QuitApp;
     hooks.showLoading = [] { WndForm_LoadingScreen::SetShowLoading(true); };
     hooks.setBarText = WndForm_LoadingScreen::SetBarText;

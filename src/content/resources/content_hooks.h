@@ -13,8 +13,6 @@ class GameObject;
 struct ContentHooks {
     static ContentHooks& Instance() { return PerRun<ContentHooks>(); }
 
-    // `BundleVersion` of the general configuration.
-    std::function<std::string()> applicationVersion = [] { return std::string(); };
     // The run cannot go on without the patch host's manifest.
     std::function<void()> quitApp = [] {};
 

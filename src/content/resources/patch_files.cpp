@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/settings/config_general.h"
 #include "content/design/xml_elements.h"
-#include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "core/time/date_time.h"
@@ -95,7 +95,7 @@ bool PatchFiles::ParsingPatchList(std::string_view text) {
 std::optional<bool> PatchFiles::AcceptsApplication(std::string_view text) {
     const XmlElements list(text);
     if (!list.error().empty()) return std::nullopt;
-    const std::string application = ContentHooks::Instance().applicationVersion();
+    const std::string application = ConfigGeneral::ApplicationVersion();
     return std::ranges::any_of(list.Named("ver"), [&](const XmlAttributes* attributes) {
         const std::string* listed = FindAttribute(*attributes, "version");
         return listed && Utils::CheckVersionGreatThen(application, *listed);

@@ -1,8 +1,8 @@
 #include "content/update/process_update.h"
 
 #include "app/services/device_reports.h"
+#include "app/settings/config_general.h"
 #include "app/settings/config_mgr.h"
-#include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "content/update/permission_comp.h"
@@ -74,7 +74,7 @@ ProcessUpdate::UpdateStep ProcessUpdate::ConfigureCache() {
         return UpdateStep::ConfigStep;
     }
     ResMgr::Instance().ParseBundleHashFromString(settings.GetConfigVarStr(ConfigVar::CachedBundleHash));
-    ResourcesPath::SetCurVersion(ContentHooks::Instance().applicationVersion());
+    ResourcesPath::SetCurVersion(ConfigGeneral::ApplicationVersion());
     return UpdateStep::DownLoadStep;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/windows/wnd_form_loading_screen.h"
 
 #include "app/process/proc_manager.h"
+#include "app/settings/config_general.h"
 #include "content/design/game_data.h"
-#include "content/resources/content_hooks.h"
 #include "core/vq_debug.h"
 #include "engine/assets/resources.h"
 #include "engine/base/numbers.h"
@@ -36,7 +36,7 @@ bool WndForm_LoadingScreen::V_Create(const ArgList& args) {
     _BarText->SetText("Loading...");
     FindableWndForm::V_Create(args);
     SetShow(false);
-    if (CurVersion) CurVersion->SetText(Format("目前版本: {0}", ContentHooks::Instance().applicationVersion()));
+    if (CurVersion) CurVersion->SetText(Format("目前版本: {0}", ConfigGeneral::ApplicationVersion()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "app/services/device_reports.h"
 #include "app/services/gui_layers.h"
 #include "app/services/picture_shapes.h"
 #include "engine/base/format.h"
@@ -159,6 +160,13 @@ TEST_F(ServicesTest, ArraysThatScriptsFillReachTheAttributionService) {
     EXPECT_THAT(LuaError("BaseProcLua.SendAppsFlyerMessage('x', {'a', 'a'}, {'1', '2'})"), HasSubstr("twice"));
     EXPECT_THAT(LuaError("BaseProcLua.CreateStringArray(2^30)"), HasSubstr("size"));
     EXPECT_THAT(recorder->events, ElementsAre("level a=1", "level b=2"));
+}
+
+TEST_F(ServicesTest, AShortcutTakesOnlyWhatItsModeUses) {
+    Lua("for mode = 1, 4 do BaseProcLua.AddShortcutData(mode, 'type', 7, 'image', 'title', 'more') end");
+    const std::vector<DynamicShortcut> expected{
+        {"type", 7, "", "title", "more"}, {"type", -1, "image", "title", ""}, {"type", -1, "", "title", ""}};
+    EXPECT_EQ(DeviceReports::Current().shortcuts, expected);
 }
 
 TEST_F(ServicesTest, NotifyTellsSecondsFromTimes) {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "content/resources/content_hooks.h"
+#include "app/settings/config_general.h"
 #include "content/resources/disk_space.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
@@ -36,7 +36,8 @@ protected:
 
     static void SetVersion(const std::string& version) {
         ResourcesPath::SetCurVersion(version);
-        ContentHooks::Instance().applicationVersion = [version] { return version; };
+        ConfigGeneral::Loaded() = std::make_shared<ConfigGeneral>();
+        ConfigGeneral::Loaded()->BundleVersion = version;
     }
     static void LoseNetwork() {
         Provide<Reachability>(std::make_shared<FixedReachability>(NetworkReachability::NotReachable));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/lua/lua_manager.h"
+#include "app/services/device_reports.h"
 #include "app/settings/config_mgr.h"
 #include "app/shell/scene_entry.h"
 #include "content/resources/res_mgr.h"
@@ -60,6 +61,7 @@ protected:
         network = std::make_shared<FixedReachability>(NetworkReachability::ReachableViaLocalAreaNetwork);
         Provide<Reachability>(network);
         StartToTitle();
+        DeviceReports::Current().shortcut = std::exchange(shortcut, {});
         Tap("Start");
     }
 
@@ -94,6 +96,7 @@ protected:
     std::shared_ptr<FixedReachability> network;
     std::set<std::string> barTexts;
     int confirmations = 0;
+    std::optional<QuickAction> shortcut;  // of the next launch
 };
 
 TEST_F(ProcessUpdateTest, DownloadsOnlyWhatHasChangedSinceTheLastStart) {
@@ -126,6 +129,11 @@ TEST_F(ProcessUpdateTest, DownloadsOnlyWhatHasChangedSinceTheLastStart) {
     ASSERT_EQ(RunToEnd(), "login");
     EXPECT_THAT(downloads(), ElementsAre(2, 2, 3, 3));
     EXPECT_FALSE(ConfigMgr::Instance().GetConfigVarBool(ConfigVar::ClearCache));
+
+    shortcut.emplace().type = "ShortCut1";
+    Launch();
+    ASSERT_EQ(RunToEnd(), "login");
+    EXPECT_THAT(downloads(), ElementsAre(3, 3, 4, 4));
 }
 
 TEST_F(ProcessUpdateTest, ARelaunchReachesTheLoginWithNewScripts) {
