@@ -5,7 +5,7 @@
 #include "app/services/service_hooks.h"
 #include "app/services/window_services.h"
 #include "app/shell/scene_entry.h"
-#include "content/resources/content_hooks.h"
+#include "content/content_hooks.h"
 #include "content/update/permission_comp.h"
 #include "content/update/process_update.h"
 #include "content/update/update_hooks.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "content/bundles/asset_bundle_op.h"
+#include "content/content_hooks.h"
 #include "content/design/design_data_table.h"
 #include "content/design/game_data.h"
 #include "content/design/xml_elements.h"
-#include "content/resources/asset_bundle_op.h"
-#include "content/resources/content_hooks.h"
 #include "core/vq_debug.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"

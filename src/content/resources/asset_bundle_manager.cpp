@@ -1,7 +1,7 @@
 #include "content/resources/asset_bundle_manager.h"
 
+#include "content/content_hooks.h"
 #include "content/design/game_data.h"
-#include "content/resources/content_hooks.h"
 #include "content/resources/manifest_fetch.h"
 #include "content/resources/patch_files.h"
 #include "content/resources/res_mgr.h"
@@ -64,6 +64,7 @@ void AssetBundleManager::InitMainManifest() {
     bReady = false;
     ResMgr::Instance().ClearAsset();
     DropBundles();
+    ContentSubscription::Raise(ContentEvent::BundlesDropped);
     GameData::Instance().ReleaseDesignBundle();
     _mainManifestLoad.Stop();
     _mainManifestLoad = StartCoroutine(LoadMainManifest());

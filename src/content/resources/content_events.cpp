@@ -1,5 +1,7 @@
 #include "content/resources/content_events.h"
 
+#include <map>
+
 #include "engine/base/per_run.h"
 #include "engine/reflect/event.h"
 
@@ -7,10 +9,9 @@ namespace kavrix {
 namespace {
 
 struct Listeners {
-    Event<>& Of(ContentEvent event) { return event == ContentEvent::MapChanged ? mapChanged : manifestReloaded; }
+    Event<>& Of(ContentEvent event) { return byEvent[event]; }
 
-    Event<> mapChanged;
-    Event<> manifestReloaded;
+    std::map<ContentEvent, Event<>> byEvent;
 };
 
 }  // namespace

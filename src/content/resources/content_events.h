@@ -1,4 +1,4 @@
-// The two moments at which loaded content is let go of. Caches and pools of any floor subscribe to them.
+// The moments at which loaded content is let go of. Caches and pools of any floor subscribe to them.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@ namespace kavrix {
 enum class ContentEvent {
     MapChanged,        // a scene switch has unloaded the old map
     ManifestReloaded,  // every bundle is about to be dropped with its assets
+    BundlesDropped,    // they have been, so what was cloned from them has lost its meshes and materials
 };
 
 // Calls its listener at each such event, for as long as it lives.

@@ -3,7 +3,6 @@
 #include "content/resources/res_mgr.h"
 #include "core/vq_debug.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/base/text.h"
 
 namespace kavrix {
 
@@ -78,12 +77,8 @@ void LoadedSceneState::Report(bool loaded) {
 }
 
 std::string LoadedSceneState::InfoLine() const {
-    constexpr std::size_t kColumn = 29;
-    constexpr std::size_t kTabWidth = 10;
-    const std::size_t gap = kColumn - std::min(Utf16Length(sceneName), kColumn);
-    return Format("\t\tSceneName: {0}{1} 已載入: {2} 載入狀態: {3}\n", sceneName,
-                  std::string((gap + kTabWidth - 1) / kTabWidth, '\t'), _sceneInManager ? "True " : "False",
-                  wanted() ? "載入中" : "卸載中");
+    return Format("\t\tSceneName: {0}{1} 已載入: {2} 載入狀態: {3}\n", sceneName, ResMgr::GetTabsByString(sceneName),
+                  _sceneInManager ? "True " : "False", wanted() ? "載入中" : "卸載中");
 }
 
 }  // namespace kavrix

@@ -6,7 +6,7 @@
 #include "content/design/xml_elements.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
-#include "core/time/date_time.h"
+#include "core/time/game_time.h"
 #include "core/util/utils.h"
 #include "core/vq_debug.h"
 #include "engine/base/text.h"
@@ -46,8 +46,7 @@ void FillRecord(PatchHostData& data, PatchHostData::Record record, const XmlAttr
 }  // namespace
 
 std::string PatchFiles::FreshAddress(const std::string& address) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(WallClockNow().time_since_epoch());
-    return Format("{0}?v={1}", address, now.count());
+    return Format("{0}?v={1}", address, GameTime::getNowTimeStamp());
 }
 
 Routine PatchFiles::LoadPatchList(Report report) {

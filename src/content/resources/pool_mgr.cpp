@@ -74,6 +74,14 @@ void PoolMgr::Park(BasePoolInfo& record) {
     if (Pool* pool = PoolOf(record)) pool->emplace_back(record);
 }
 
+void PoolMgr::DestroyParkedEffects() {
+    for (const auto& [assetName, pool] : std::exchange(_effectPools, {})) {
+        for (const Handle<BasePoolInfo>& record : pool) {
+            if (record) Destroy(record->gameObject());
+        }
+    }
+}
+
 PoolMgr::Pool* PoolMgr::PoolOf(const BasePoolInfo& record) {
     const std::type_info& kind = typeid(record);
     if (kind == typeid(EffectPoolInfo)) return &_effectPools[record.assetName];

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "content/resources/content_events.h"
 #include "content/resources/pool_info.h"
 #include "engine/base/ordered_map.h"
 
@@ -41,6 +42,7 @@ private:
 
     GameObject& poolRoot();
     void Park(BasePoolInfo& record);
+    void DestroyParkedEffects();
     Pool* PoolOf(const BasePoolInfo& record);
     static Handle<GameObject> TakeOldest(Pool& pool);
     template <class Record>
@@ -53,6 +55,7 @@ private:
     Pool _effectDecalRootPools;
     Pool _effectTraceRootPools;
     Handle<GameObject> _poolRoot;
+    ContentSubscription _onBundlesDropped{ContentEvent::BundlesDropped, [this] { DestroyParkedEffects(); }};
 };
 
 }  // namespace kavrix

@@ -26,6 +26,7 @@ void PoolRoots::Init() {
     Ensure(NPCRoot, "NpcPool", ModelRoot);
     Ensure(NPCBase, "NpcBase", NPCRoot, false);
     Ensure(MeshAnimatorRoot, "MeshAnimatorPool", ModelRoot);
+    DontDestroyOnLoad(*ModelRoot);
     ModelRoot->transform().SetPosition(kFarBelowThePlayArea);
 
     ShadowPrefab = Resources::Load<Prefab>("Prefabs/Shadow/ZVKShadow");

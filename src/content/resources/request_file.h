@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "content/resources/pending_operation.h"
 #include "engine/scene/routine.h"
 

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
+#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -105,6 +106,12 @@ std::shared_ptr<IUniqueObjectOperation> ResMgr::GetIcon(int iconID, std::uint32_
 
 std::shared_ptr<IUniqueObjectOperation> ResMgr::GetSpritebyPath(std::string AssetName, CBSpriteLoader cb) {
     return LoadPicture("dysprite", std::move(AssetName), "NotInBundle/bg_levelframe1", std::move(cb));
+}
+
+std::string ResMgr::GetTabsByString(std::string_view sText) {
+    constexpr std::size_t kColumn = 29, kTabWidth = 10;
+    const std::size_t gap = kColumn - std::min(Utf16Length(sText), kColumn);
+    return std::string((gap + kTabWidth - 1) / kTabWidth, '\t');
 }
 
 void ResMgr::Describe(Type<ResMgr>& type) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "content/resources/bundle_ledger.h"
 #include "content/resources/lua_script_table.h"
 #include "content/resources/pending_operation.h"
@@ -44,6 +44,9 @@ public:
     // built-in default at once. Icon type 0 is an item and 10 a skill.
     std::shared_ptr<IUniqueObjectOperation> GetIcon(int iconID, std::uint32_t iconType, CBTextureLoader cb);
     std::shared_ptr<IUniqueObjectOperation> GetSpritebyPath(std::string AssetName, CBSpriteLoader cb);
+
+    // The tabs that fill a name up to its column in the developers' listings.
+    static std::string GetTabsByString(std::string_view sText);
 
     // The long-lived bundles, set by the update process.
     std::shared_ptr<AssetBundleOP> FontBundleOP, MainUIBundleOP, IconBundleOP, PerformanceOP, UIParticleOP;

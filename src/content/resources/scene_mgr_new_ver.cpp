@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/resources/content_hooks.h"
+#include "content/content_hooks.h"
 #include "content/resources/res_mgr.h"
 #include "core/vq_debug.h"
 #include "engine/assets/resources.h"

@@ -4,7 +4,6 @@
 #include "content/resources/res_mgr.h"
 #include "content/resources/scene_mgr_new_ver.h"
 #include "core/vq_debug.h"
-#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/terrain.h"
 
@@ -20,12 +19,6 @@ void Report(std::string_view opening, std::string_view name, std::string_view cl
 
 void Hide(Handle<GameObject> object) {
     if (object) object->SetActive(false);
-}
-
-std::string GetTabsByString(std::string_view sText) {
-    constexpr size_t kColumn = 29, kTab = 10;
-    const size_t gap = kColumn - std::min(kColumn, Utf16Length(sText));
-    return std::string((gap + kTab - 1) / kTab, '\t');
 }
 
 }  // namespace
@@ -194,7 +187,7 @@ void SequenceRegistry::ShowUSData() const {
     for (const auto& [name, data] : _USDatas) {
         const std::string object = data.GameObj ? data.GameObj->name() : "";
         text += Format("\tUSData Index: {0:D2}, SequenceName: {1}{2} GameObject: {3}{4} Sequencer: {5}\n", data.Index,
-                       name, GetTabsByString(name), object, GetTabsByString(object),
+                       name, ResMgr::GetTabsByString(name), object, ResMgr::GetTabsByString(object),
                        data.Sequencer ? data.Sequencer->name() : "");
     }
     VQDebug::LogWarning(text);

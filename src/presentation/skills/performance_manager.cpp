@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "core/vq_debug.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"

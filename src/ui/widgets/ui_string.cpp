@@ -1,6 +1,6 @@
 #include "ui/widgets/ui_string.h"
 
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "core/text/string_localize.h"
 #include "engine/assets/resources.h"
 #include "engine/base/text.h"

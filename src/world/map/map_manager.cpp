@@ -1,11 +1,11 @@
 #include "world/map/map_manager.h"
 
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
 #include "net/byte_stream.h"
-#include "world/pathfinding/navigation_data.h"
+#include "world/map/navigation_data.h"
 
 namespace kavrix {
 

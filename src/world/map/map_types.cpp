@@ -5,6 +5,7 @@
 #include "world/map/map_manager.h"
 #include "world/map/mpm_objects.h"
 #include "world/map/navigation_layer.h"
+#include "world/map/path_find_engine_navigation.h"
 #include "world/map/tile_layer.h"
 #include "world/map/tile_layer_in_scene.h"
 #include "world/map/tile_marker.h"
@@ -13,6 +14,9 @@ namespace kavrix {
 
 void RegisterMapTypes(TypeRegistry& types) {
     types.Add<MapManager>("MapManager")
+        .Add<PathFindEngine_NavigationPointAsync>("PathFindEngine_NavigationPointAsync")
+        .Add<NavigationPointData>("NavigationPointData")
+        .Add<NavigationAssetData>("NavigationAssetData")
         .Add<TileLayerInScene>("TileLayerInScene")
         .Add<EditingBehaviour>("EditingBehaviour")
         .Add<TileLayer>("TileLayer")

@@ -3,7 +3,6 @@
 #include "engine/reflect/type.h"
 #include "world/pathfinding/path_find_engine_astar.h"
 #include "world/pathfinding/path_find_engine_astar_async.h"
-#include "world/pathfinding/path_find_engine_navigation.h"
 
 namespace kavrix {
 
@@ -12,10 +11,7 @@ void RegisterPathfindingTypes(TypeRegistry& types) {
         .Add<PathFindEngine::PathFindState>("PathFindEngine.PathFindState")
         .Add<PathFindEngine::PathTileData>("PathFindEngine.PathTileData")
         .Add<PathFindEngine_AStar>("PathFindEngine_AStar")
-        .Add<PathFindEngine_AStarAsync>("PathFindEngine_AStarAsync")
-        .Add<PathFindEngine_NavigationPointAsync>("PathFindEngine_NavigationPointAsync")
-        .Add<NavigationPointData>("NavigationPointData")
-        .Add<NavigationAssetData>("NavigationAssetData");
+        .Add<PathFindEngine_AStarAsync>("PathFindEngine_AStarAsync");
 }
 
 }  // namespace kavrix

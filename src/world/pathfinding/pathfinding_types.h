@@ -1,4 +1,4 @@
-// The path finders' classes, for the scripts and for stored navigation graphs.
+// The tile searches' classes, for the scripts.
 #pragma once
 
 namespace kavrix {

@@ -1,8 +1,8 @@
+#include "content/content_hooks.h"
 #include "content/design/design_tables.h"
 #include "content/design/game_data.h"
 #include "content/design/quest_records.h"
 #include "content/design/xml_elements.h"
-#include "content/resources/content_hooks.h"
 #include "engine/assets/asset_bundle.h"
 #include "support/game/content_test.h"
 

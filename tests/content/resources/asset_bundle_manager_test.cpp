@@ -1,6 +1,6 @@
 #include <random>
 
-#include "content/resources/content_hooks.h"
+#include "content/content_hooks.h"
 #include "content/resources/resources_path.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_cache.h"

@@ -1,4 +1,4 @@
-#include "content/resources/content_hooks.h"
+#include "content/content_hooks.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/scene_mgr_new_ver.h"
 #include "engine/scene/layers.h"

@@ -1,5 +1,5 @@
 #include "app/shell/floor_wiring.h"
-#include "content/resources/content_hooks.h"
+#include "content/content_hooks.h"
 #include "content/resources/res_mgr.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"

@@ -1,8 +1,15 @@
+#include "content/content_hooks.h"
 #include "content/design/game_data.h"
-#include "content/resources/content_hooks.h"
+#include "content/resources/pool_mgr.h"
 #include "content/resources/res_mgr.h"
+#include "content/resources/scene_mgr_new_ver.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/render/living.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/prefab.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/character_content.h"
 #include "support/near.h"
@@ -14,6 +21,10 @@ using testing::Contains;
 using testing::ElementsAre;
 
 const std::string kPictures = "design/PicDefDataPacket.xml";
+
+const FileSet kMaps{{"bundles/scene/A.scene.json", R"({"objects": []})"},
+                    {"bundles/scene/B.scene.json", R"({"objects": []})"},
+                    {"app/Scenes/Empty.scene.json", R"({"objects": []})"}};
 
 class ModelPools : public CharacterTest {
 protected:
@@ -29,6 +40,22 @@ protected:
         Await("res:IsNpcModelReady(pic, slot, false)");
         return *Lua("return res:GetNpcModelData(pic, slot)").As<Handle<NpcPartObjData>>();
     }
+    void BuildCareer(bool showProgress = false) {
+        Lua("GameDataMgr = {GetAllCareerPicIDs = function() return 11, 100 end}; assert(res:LoadCareerSetting())");
+        Await(showProgress ? "not res:GeneratorCareerModel(true)" : "not res:GeneratorCareerModel(false)");
+    }
+    void SwitchTo(const char* scene) {
+        bool done = false;
+        switcher.SwitchScene(scene, [&](const Value&, const std::string&, bool) { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return switcher.Update(), done; }));
+        RunFrames(5);  // the old map's bundles expire
+    }
+    static bool IsDressed(Handle<GameObject> model) {
+        const auto skin = model ? model->GetComponent<SkinnedMeshRenderer>() : nullptr;
+        return skin && Living(skin->sharedMesh()) && Living(skin->sharedMaterial());
+    }
+
+    SceneMgrNewVer switcher;
 };
 
 TEST_F(ModelPools, LowDetailFiguresAreLentLowestFirstAndParkedOnReturn) {
@@ -78,6 +105,58 @@ TEST_F(ModelPools, CareersAreBuiltOneAfterAnotherAndASlowOneIsGivenUp) {
     Lua("res:ReleaseCareerModel(5, 11)");
     EXPECT_EQ(ObjectFrom("GetFreeCareerModel(6, 11)"), first);
     EXPECT_EQ(ObjectFrom("GetFreeCareerModel(7, 11)")->name(), "CAREER_11_2");
+}
+
+TEST_F(ModelPools, AFaultyProgressTextDoesNotHoldTheCareersUp) {
+    ServeCharacters({{"app/Resources/InitDesigonData/qanda.xml", "<t/>"},
+                     {"app/Resources/InitDesigonData/basicstring.xml", R"(<t><string id="19" text="{7}"/></t>)"}});
+    GameData::Instance().LoadBasicDesignDataFromXML();
+    BuildCareer(true);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(IsDressed(ObjectFrom("GetFreeCareerModel(1, 11)")));
+}
+
+TEST_F(ModelPools, FiguresOutlastSceneSwitchesAndNpcsAreBuiltAnew) {
+    ServeCharacters(kMaps);
+    SwitchTo("A");
+    BuildCareer();
+    const auto lent = ObjectFrom("GetFreeCareerModel(1, 11)");
+    const auto parked = ObjectFrom("GetFreeCareerModel(2, 11)");
+    Lua("res:ReleaseCareerModel(2, 11)");
+    const auto oldNpc = TakeNpc(101, 3).gRoot;
+
+    SwitchTo("B");
+    EXPECT_TRUE(IsDressed(lent) && IsDressed(parked));
+    EXPECT_FALSE(oldNpc);
+    EXPECT_TRUE(IsDressed(TakeNpc(101, 3).gBody));
+
+    SceneManager::LoadScene("Empty", LoadSceneMode::Single);
+    EXPECT_EQ(ObjectFrom("GetFreeCareerModel(4, 11)"), parked);
+    EXPECT_TRUE(IsDressed(ObjectFrom("GetFreeCareerModel(5, 11)")));
+    EXPECT_EQ(TakeNpc(100, 6).transform().root().name(), "ModelPool");
+}
+
+TEST_F(ModelPools, NothingIsLentWithTheAssetsThatANewManifestDestroyed) {
+    ServeCharacters(kMaps);
+    BuildCareer();
+    TakeNpc(100, 1);
+    Lua("res:ReturnNpcModelData(100, 1)");
+    PoolMgr& effects = PoolMgr::Instance();
+    effects.ReturnToPool(*effects.GetEffectFromPool("sword", ResMgr::Instance().staticModels().Get(1)), false);
+
+    ReloadManifest();
+    EXPECT_EQ(effects.effectPoolsNum(), 0);
+    EXPECT_TRUE(IsDressed(TakeNpc(100, 1).gBody));
+    BuildCareer();
+    const auto figure = ObjectFrom("GetFreeCareerModel(1, 11)");
+    EXPECT_TRUE(IsDressed(figure));
+
+    // Assets whose bundles have expired are out of a new manifest's reach, and their figures stay.
+    SwitchTo("A");
+    SwitchTo("B");
+    ReloadManifest();
+    EXPECT_TRUE(IsDressed(figure));
+    Lua("assert(not res:LoadCareerSetting())");
 }
 
 TEST_F(ModelPools, NpcSlotsAreClonedOnDemandReusedAndEndedByAMapChange) {

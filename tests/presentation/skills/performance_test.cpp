@@ -1,4 +1,4 @@
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 #include "presentation/skills/performance_leaves.h"
 #include "presentation/skills/performance_manager.h"
 #include "support/game/content_test.h"

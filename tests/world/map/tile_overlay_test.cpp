@@ -44,6 +44,7 @@ TEST_F(TileOverlay, ShowsTheTilesAroundThePlayer) {
         overlay:UpdatePilotDatas({Tile.New(2, 1 + 5 * 22), Tile.New(1, 1 + 6 * 22), Tile.New(3, 1 + 7 * 22),
                                   Tile.New(3, 1 + 8 * 22), Tile.New(1, 9999), Tile.New(1, -1)})
         overlay:UpdatePilotDatas({Tile.New(1, 0)})
+        overlay:UpdatePilotDatas(nil)
     )");
     const Picture picture = Shoot("tile-overlay");
     const std::tuple<int, int, Color> expected[] = {

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "app/lua/util.h"
+#include "content/content_hooks.h"
 #include "content/design/game_data.h"
-#include "content/resources/content_hooks.h"
 #include "content/resources/res_mgr.h"
+#include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/base/engine_log.h"
 #include "engine/base/format.h"
 #include "engine/base/frame_time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "presentation/characters/model_assets.h"
 
 namespace kavrix {
@@ -46,7 +50,7 @@ bool CareerModelPool::GeneratorCareerModel(bool bShowProgress) {
     if (Time::time() > _fCreateTimeLimit) {
         MakePlaceholder();
     } else if (AreAssetsReady(picture)) {
-        Figure figure{BuildTemplate(picture), SlotPool(Format("CAREER_{0}_", _iCurCareer))};
+        Figure figure = BuildFigure(picture);
         if (IsCareerGenderCode(_iCurCareer)) _figures.emplace(_iCurCareer, std::move(figure));
     } else {
         return true;
@@ -68,16 +72,35 @@ GameObject& CareerModelPool::MakePlaceholder() const {
     return GameObject::Create(Format("CAREER_{0}_NULL", _iCurCareer), TransformOf(ResMgr::Instance().CareerBase));
 }
 
-GameObject& CareerModelPool::BuildTemplate(const PicData& picture) const {
+CareerModelPool::Figure CareerModelPool::BuildFigure(const PicData& picture) const {
     ModelAssets& assets = ModelAssets::Instance();
     const Handle<GameObject> model = assets.GetCharBase(picture.iCharBaseID);
-    if (!model) return MakePlaceholder();
+    Figure figure{model ? model : Handle(MakePlaceholder()), SlotPool(Format("CAREER_{0}_", _iCurCareer))};
+    if (!model) return figure;
     model->SetName(Format("CAREER_{0}_{1}_{2}_{3}_{4}", _iCurCareer, picture.iPicID, picture.iCharBaseID,
                           picture.iCareerBaseID, picture.iSkinModel));
     PutUnder(*model, ResMgr::Instance().CareerBase);
     assets.Dress(*model, picture.iSkinModel);
-    AddClips(*model, assets.GetClipsData(picture.iCareerBaseID).get());
-    return *model;
+    const auto clips = assets.GetClipsData(picture.iCareerBaseID);
+    AddClips(*model, clips.get());
+
+    figure.worn = {clips};
+    if (const auto* skin = model->FindComponent<SkinnedMeshRenderer>()) {
+        figure.worn.insert(figure.worn.end(), {skin->sharedMesh(), skin->sharedMaterial()});
+    }
+    return figure;
+}
+
+void CareerModelPool::StartOverIfUndressed() {
+    const auto isDestroyed = [](const std::shared_ptr<Asset>& asset) { return asset && !asset->alive(); };
+    const auto isUndressed = [&](const auto& entry) { return std::ranges::any_of(entry.second.worn, isDestroyed); };
+    if (std::ranges::none_of(_figures, isUndressed)) return;
+    for (auto& [career, figure] : std::exchange(_figures, {})) {
+        figure.clones.DestroyClones();
+        Destroy(figure.source);
+    }
+    _CareerPicDatas.clear();
+    _iCurCareer = 0;
 }
 
 int CareerModelPool::CountFinished() const {
@@ -87,9 +110,11 @@ int CareerModelPool::CountFinished() const {
 
 int CareerModelPool::CheckNextCareer(bool bShowProgress) {
     if (bShowProgress) {
-        const std::string text =
-            Format(GameData::GetBasicUIText(kProgressText), CountFinished(), _CareerPicDatas.size());
-        ContentHooks::Instance().setBarText(text, "");
+        // The text is content: one that is no format must not hold the build at this career.
+        Guarded("career progress", [this] {
+            const std::string format = GameData::GetBasicUIText(kProgressText);
+            ContentHooks::Instance().setBarText(Format(format, CountFinished(), _CareerPicDatas.size()), "");
+        });
     }
     for (const auto& [career, picture] : _CareerPicDatas) {
         if (!picture.bFinish) return career;

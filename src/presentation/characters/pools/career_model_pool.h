@@ -1,13 +1,17 @@
 // One ready-made figure for each career and gender, built a step a call during loading, with clones lent by net id.
 // A career code is career x 10 + gender. One pool for the run, whatever the map; scripts reach it on `ResMgr`.
+// It starts over only when a new manifest has destroyed what a figure wears.
 #pragma once
 
 #include <map>
 
+#include "content/resources/content_events.h"
 #include "engine/base/ordered_map.h"
 #include "presentation/characters/pools/slot_pool.h"
 
 namespace kavrix {
+
+class Asset;
 
 class CareerModelPool {
 public:
@@ -34,19 +38,22 @@ private:
     struct Figure {
         Handle<GameObject> source;
         SlotPool clones;
+        std::vector<std::shared_ptr<Asset>> worn;
     };
 
     void AddCareerPicData(int iCareer, int iPicID);
     void SetCurCareer(int iCareer);
     int CountFinished() const;
     static bool AreAssetsReady(const PicData& picture);
-    GameObject& BuildTemplate(const PicData& picture) const;
+    Figure BuildFigure(const PicData& picture) const;
     GameObject& MakePlaceholder() const;
+    void StartOverIfUndressed();
 
     OrderedMap<int, PicData> _CareerPicDatas;
     std::map<int, Figure> _figures;
     int _iCurCareer = 0;
     float _fCreateTimeLimit = 0;
+    ContentSubscription _onBundlesDropped{ContentEvent::BundlesDropped, [this] { StartOverIfUndressed(); }};
 };
 
 }  // namespace kavrix

@@ -34,7 +34,7 @@ void MeshAnimatorPool::ReleaseMeshAnimator(int iNetID) {
 
 void MeshAnimatorPool::UnloadMeshAnimator(int iID) {
     if (_kinds.count(iID) == 0) return;
-    for (const SlotPool::Slot& slot : _kinds.at(iID)->clones.slots()) Destroy(slot.object);
+    _kinds.at(iID)->clones.DestroyClones();
     _kinds.erase(iID);
 }
 

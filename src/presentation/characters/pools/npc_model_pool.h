@@ -49,6 +49,7 @@ private:
 
     OrderedMap<int, std::shared_ptr<NpcPoolData>> _NPCPoolDatas;
     ContentSubscription _onMapChange{ContentEvent::MapChanged, [this] { ClearNpcPoolData(); }};
+    ContentSubscription _onBundlesDropped{ContentEvent::BundlesDropped, [this] { ClearNpcPoolData(); }};
 };
 
 }  // namespace kavrix

@@ -27,10 +27,13 @@ GameObject& SlotPool::Clone(int index, const GameObject& source) {
 }
 
 Handle<GameObject> SlotPool::Take(int iNetID, const GameObject* source) {
-    // A clone may have been destroyed along with the scene that it stood in.
+    // A clone may have been destroyed along with whatever a script hung it on.
     const Slot* free = At(FirstOwnedBy(0));
     if (free && free->object) return _slots[Claim(iNetID)].object;
-    return source ? &Clone(Claim(iNetID), *source) : nullptr;
+    if (!source) return nullptr;
+    GameObject& clone = Clone(Claim(iNetID), *source);
+    DontDestroyOnLoad(clone);
+    return clone;
 }
 
 void SlotPool::Release(int iNetID, Handle<GameObject> holder) {
@@ -41,6 +44,10 @@ void SlotPool::Release(int iNetID, Handle<GameObject> holder) {
     if (!slot->object) return;
     slot->object->SetName(NameOf(index));
     PlaceAtOrigin(slot->object->transform(), TransformOf(holder));
+}
+
+void SlotPool::DestroyClones() {
+    for (const Slot& slot : std::exchange(_slots, {})) Destroy(slot.object);
 }
 
 void PutUnder(GameObject& object, Handle<GameObject> holder) {

@@ -26,11 +26,13 @@ public:
     Slot* At(int index);
     GameObject& Clone(int index, const GameObject& source);
 
-    // A free clone as and where it is, or else a new one at the top of the scene. Null when that needs a `source` and
-    // there is none.
+    // A free clone as and where it is, or else a new one without a parent, which outlasts the map as the others do.
+    // Null when that needs a `source` and there is none.
     Handle<GameObject> Take(int iNetID, const GameObject* source);
     // Frees the net id's lowest slot, and parks its clone under `holder`.
     void Release(int iNetID, Handle<GameObject> holder);
+    // Lent or not, at the end of the frame; the slots go at once.
+    void DestroyClones();
 
     const std::vector<Slot>& slots() const { return _slots; }
 

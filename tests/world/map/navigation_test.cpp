@@ -1,7 +1,7 @@
 #include "content/resources/request_file.h"
 #include "support/game/content_test.h"
 #include "world/map/map_manager.h"
-#include "world/pathfinding/path_find_engine_navigation.h"
+#include "world/map/path_find_engine_navigation.h"
 
 namespace kavrix::test {
 namespace {

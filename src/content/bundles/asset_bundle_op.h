@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "content/resources/www_bundle_ref.h"
+#include "content/bundles/www_bundle_ref.h"
 #include "engine/assets/asset_request.h"
 
 namespace kavrix {

@@ -1,4 +1,4 @@
-#include "world/pathfinding/navigation_data.h"
+#include "world/map/navigation_data.h"
 
 #include "engine/reflect/type.h"
 

@@ -1,4 +1,4 @@
-#include "content/resources/asset_bundle_op.h"
+#include "content/bundles/asset_bundle_op.h"
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/reflect/type.h"

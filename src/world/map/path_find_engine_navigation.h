@@ -9,7 +9,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
-#include "world/pathfinding/navigation_data.h"
+#include "world/map/navigation_data.h"
 #include "world/pathfinding/path_find_engine.h"
 #include "world/pathfinding/search_progress.h"
 

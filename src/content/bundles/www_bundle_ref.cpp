@@ -1,4 +1,4 @@
-#include "content/resources/www_bundle_ref.h"
+#include "content/bundles/www_bundle_ref.h"
 
 #include "core/vq_debug.h"
 #include "engine/assets/asset_bundle.h"

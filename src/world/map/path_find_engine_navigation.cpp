@@ -1,4 +1,4 @@
-#include "world/pathfinding/path_find_engine_navigation.h"
+#include "world/map/path_find_engine_navigation.h"
 
 #include "engine/reflect/type.h"
 #include "world/map/map_manager.h"
