@@ -12,6 +12,7 @@
 #include "engine/canvas/font/font.h"
 #include "engine/canvas/layout/layout_types.h"
 #include "engine/device/input_types.h"
+#include "engine/device/movie_player.h"
 #include "engine/device/preferences.h"
 #include "engine/particles/particle_types.h"
 #include "engine/physics/physics_types.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     Font::RegisterImporters();
     RegisterInputTypes(types);
+    RegisterMovieTypes(types);
     RegisterEventTypes(types);
     RegisterControlTypes(types);
     RegisterLayoutTypes(types);

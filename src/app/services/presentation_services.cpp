@@ -42,7 +42,7 @@ Routine OnPlayMovieCallBack(std::string cbProc, std::string cbFunc) {
 void PlayMovie(const std::string& sMoviePath, int ctrlMode, int scalingMode, std::string cbProc, std::string cbFunc) {
     const auto isMode = [](int mode) { return mode >= 0 && mode <= 3; };
     if (!isMode(ctrlMode) || !isMode(scalingMode)) return;
-    PlayFullScreenMovie(sMoviePath);
+    PlayFullScreenMovie(sMoviePath, static_cast<MovieControl>(ctrlMode), static_cast<MovieScaling>(scalingMode));
     if (!cbProc.empty() || !cbFunc.empty()) StartRoutine(OnPlayMovieCallBack(std::move(cbProc), std::move(cbFunc)));
 }
 

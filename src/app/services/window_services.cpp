@@ -11,7 +11,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/reflect/type.h"
 #include "ui/framework/proxy_wnd_form.h"
-#include "ui/windows/wnd_form_lua.h"
+#include "ui/framework/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

@@ -3,12 +3,16 @@
 
 #include <string>
 
-#include "engine/base/engine_log.h"
-
 namespace kavrix {
 
-inline void PlayFullScreenMovie(const std::string& path) {
-    EngineLog::Warning("The movie " + path + " is skipped: full-screen movies are not decoded");
-}
+class TypeRegistry;
+
+// What the player may do while a movie runs, and how it is fitted to the screen. Scripts pass these as numbers.
+enum class MovieControl { Full, Minimal, CancelOnInput, Hidden };
+enum class MovieScaling { None, AspectFit, AspectFill, Fill };
+
+void PlayFullScreenMovie(const std::string& path, MovieControl control, MovieScaling scaling);
+
+void RegisterMovieTypes(TypeRegistry& types);
 
 }  // namespace kavrix

@@ -2,7 +2,9 @@
 
 #include "engine/reflect/type.h"
 #include "ui/animation/animated_texture.h"
+#include "ui/animation/gradient_text.h"
 #include "ui/animation/motion_effects.h"
+#include "ui/animation/ui_image_deform.h"
 #include "ui/animation/wnd_key_animations.h"
 #include "ui/animation/wnd_sprite_animations.h"
 #include "ui/animation/wnd_texture_animation.h"
@@ -30,6 +32,11 @@ void RegisterUiAnimationTypes(TypeRegistry& types) {
         .Add<CurtainController>("CurtainController")
         .Add<ItemAnimation>("ItemAnimation")
         .Add<UIMove>("UIMove");
+    types.Add<GradientText>("GradientText")
+        .AddEnum<GradientText::Type>("GradientText.Type", {{"Vertical", GradientText::Type::Vertical},
+                                                           {"Horizontal", GradientText::Type::Horizontal}})
+        .Add<UIImageDeform>("UIImageDeform")
+        .Add<UIImageDeform::Deformer>("UIImageDeform.Deformer");
 }
 
 }  // namespace kavrix

@@ -1,4 +1,4 @@
-// Describes the widget animations and the motion effects.
+// Describes the widget animations, the motion effects and the mesh effects.
 #pragma once
 
 namespace kavrix {

@@ -14,4 +14,10 @@ inline void SetUpPressFeedback(ValueTween<Vector3>& tween, Vector3 released, Vec
     tween.SetEnabled(false);
 }
 
+// Shows the released look at once.
+inline void RewindPressFeedback(Tweener& tween) {
+    tween.SetEnabled(false);
+    tween.SetTweenFactor(0);
+}
+
 }  // namespace kavrix

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "engine/scene/prefab.h"
-#include "ui/windows/wnd_form_lua.h"
+#include "ui/framework/wnd_form_lua.h"
 
 namespace kavrix {
 

@@ -30,8 +30,7 @@ void WndClickMethod::PlayFeedback(bool pressed) {
 // The button may have been hidden at any point of a press.
 void WndClickMethod::OnEnable() {
     if (!_TweenScale) return;
-    _TweenScale->SetEnabled(false);
-    _TweenScale->SetTweenFactor(0);
+    RewindPressFeedback(*_TweenScale);
     transform().SetLocalScale(_DefaultLocalScale);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/type.h"
-#include "ui/windows/wnd_form_lua.h"
+#include "ui/framework/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

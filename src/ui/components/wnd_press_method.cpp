@@ -13,9 +13,21 @@ constexpr Vector3 kPressedOffset{5, -5, 0};
 
 void WndPressMethod::InitComponent(WndForm* wnd) {
     Bind(wnd, "BtnPress_CallBack", {&TypeOf<Component*>(), &TypeOf<bool>(), &TypeOf<PointerEventData*>()});
+    EndFeedback();  // or a press under way would move the resting place
     _position = gameObject().GetOrAddComponent<TweenPosition>();
     const Vector3 rest{_position->value().x, _position->value().y, 0};
     SetUpPressFeedback(*_position, rest, rest + kPressedOffset);
+}
+
+// An object at rest stays where a script or a layout has put it.
+void WndPressMethod::EndFeedback() {
+    if (_position && (_position->enabled() || _position->tweenFactor() > 0)) RewindPressFeedback(*_position);
+}
+
+// A component that is hidden or disabled hears of no release.
+void WndPressMethod::OnDisable() {
+    isPointerDown = false;
+    _hold.Stop();
 }
 
 void WndPressMethod::OnPointerDown(PointerEventData& event) {

@@ -30,9 +30,11 @@ public:
     bool UseTween = true;
 
 private:
-    // A hidden object hears of no release.
-    void OnDisable() override { isPointerDown = false; }
+    // The button may have been hidden at any point of a press.
+    void OnEnable() override { EndFeedback(); }
+    void OnDisable() override;
 
+    void EndFeedback();
     void StartPress(PointerEventData& event);
     void EndPress(PointerEventData& event);
     bool CheckModes(std::string_view complaint) const;

@@ -3,7 +3,7 @@
 #include "core/vq_debug.h"
 #include "engine/reflect/storage.h"
 #include "engine/reflect/type.h"
-#include "ui/windows/wnd_form_lua.h"
+#include "ui/framework/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

@@ -4,8 +4,9 @@
 
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas.h"
-#include "ui/components/wnd_particle.h"
 #include "ui/framework/proxy_wnd_form.h"
+#include "ui/framework/sorting_block.h"
+#include "ui/framework/wnd_component.h"
 #include "ui/framework/wnd_form.h"
 
 namespace kavrix {
@@ -14,7 +15,18 @@ namespace {
 // Answers the first of the orders taken. Layouts and scripts choose the count, so the sum saturates.
 int Take(int& order, int count) { return std::exchange(order, TruncateToInt(static_cast<double>(order) + count)); }
 
-void GiveBlock(WndParticle& effect, int& order) { effect.iStartLayer = Take(order, effect.iMaxLayer); }
+void GiveBlock(SortingBlock& effect, int& order) { effect.iStartLayer = Take(order, effect.iMaxLayer); }
+
+enum class Effects { All, WithoutOwnCanvas };
+
+std::vector<SortingBlock*> EffectsUnder(const Canvas& canvas, Effects which) {
+    std::vector<SortingBlock*> effects;
+    for (const auto component : canvas.GetComponentsInChildren<IWndComponent>(true)) {
+        auto* effect = dynamic_cast<SortingBlock*>(component.get());
+        if (effect && (which == Effects::All || !component->GetComponent<Canvas>())) effects.push_back(effect);
+    }
+    return effects;
+}
 
 void UpdateOrders(const WndFormNodeLinkList& list, int& order) {
     for (const auto& node : WndFormNodeLinkList::Nodes(list.nodes())) {
@@ -33,8 +45,7 @@ void WndFormNode::CollectCanvases() {
 
 void WndFormNode::AssignOrders(int& order) const {
     if (!_canvas) return;
-    auto looseEffects = _canvas->GetComponentsInChildren<WndParticle>(true);
-    std::erase_if(looseEffects, [](Handle<WndParticle> effect) { return effect->GetComponent<Canvas>() != nullptr; });
+    const auto looseEffects = EffectsUnder(*_canvas, Effects::WithoutOwnCanvas);
     for (const auto effect : looseEffects) effect->iStartLayer = 0;
 
     if (_subCanvases.empty()) _canvas->SetSortingOrder(Take(order, 1));
@@ -42,11 +53,11 @@ void WndFormNode::AssignOrders(int& order) const {
         if (!canvas) continue;
         canvas->SetOverrideSorting(true);
         canvas->SetSortingOrder(Take(order, 1));
-        for (const auto effect : canvas->GetComponentsInChildren<WndParticle>(true)) GiveBlock(*effect, order);
+        for (const auto effect : EffectsUnder(*canvas, Effects::All)) GiveBlock(*effect, order);
     }
 
     for (const auto effect : looseEffects) {
-        if (effect && effect->iStartLayer == 0) GiveBlock(*effect, order);
+        if (effect->iStartLayer == 0) GiveBlock(*effect, order);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "ui/framework/property_act.h"
 #include "ui/framework/proxy_wnd_form.h"
 #include "ui/framework/wnd_component.h"
-#include "ui/framework/wnd_form.h"
+#include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
 
 namespace kavrix {
@@ -58,6 +58,7 @@ void RegisterWndFrameworkTypes(TypeRegistry& types) {
         .Add<IWndComponent>("IWndComponent")
         .Add<WndFormNode>("WndFormNode")
         .Add<WndForm>("WndForm")
+        .Add<WndForm_Lua>("WndForm_Lua")
         .Add<ProxyWndForm>("ProxyWndForm")
         .Add<WndRoot>("WndRoot");
 }

@@ -5,8 +5,8 @@
 #include "engine/reflect/type.h"
 #include "engine/render/texture.h"
 #include "ui/framework/async_wnd_form_creator.h"
+#include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
-#include "ui/windows/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

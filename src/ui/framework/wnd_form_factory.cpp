@@ -7,8 +7,8 @@
 #include "engine/base/per_run.h"
 #include "engine/base/scope_exit.h"
 #include "engine/reflect/class_info.h"
+#include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
-#include "ui/windows/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

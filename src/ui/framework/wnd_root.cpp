@@ -5,7 +5,6 @@
 #include "core/vq_debug.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
-#include "engine/device/movie_player.h"
 #include "engine/device/screen.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
@@ -111,13 +110,17 @@ void WndRoot::ReportStatus(WndFormID wid, bool visual) {
 }
 
 void WndRoot::PlayMovie() {
-    if (instance() && !instance()->_movie_name.empty()) PlayFullScreenMovie(instance()->_movie_name);
+    const auto self = instance();
+    if (!self || self->_movie_name.empty()) return;
+    PlayFullScreenMovie(self->_movie_name, self->_movie_ctrl_mode, self->_movie_scaling_mode);
 }
 
 void WndRoot::Describe(Type<WndRoot>& type) {
     type.Extends<Behaviour>()
         .Field("_mask", &WndRoot::_mask, Stored | Script)
         .Field("_movie_name", &WndRoot::_movie_name, Stored)
+        .Field("_movie_ctrl_mode", &WndRoot::_movie_ctrl_mode, Stored)
+        .Field("_movie_scaling_mode", &WndRoot::_movie_scaling_mode, Stored)
         .RunField("cbWndFormStatus", &RootState::cbWndFormStatus)
         .Static("GetAnchor", &GetAnchor)
         .Static("GetAnchorTrans", &GetAnchorTrans)

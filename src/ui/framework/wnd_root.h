@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/device/movie_player.h"
 #include "engine/scene/behaviour.h"
 #include "ui/framework/wnd_form_id.h"
 
@@ -46,6 +47,7 @@ public:
     static CBWndFormStatus& cbWndFormStatus();
     static void ReportStatus(WndFormID wid, bool visual);
 
+    // The movie that the start scene names, if it names one.
     static void PlayMovie();
 
     static void Describe(Type<WndRoot>& type);
@@ -55,6 +57,8 @@ private:
 
     Handle<Canvas> _mask;
     std::string _movie_name;
+    MovieControl _movie_ctrl_mode = MovieControl::CancelOnInput;
+    MovieScaling _movie_scaling_mode = MovieScaling::AspectFit;
 };
 
 }  // namespace kavrix

@@ -1,4 +1,4 @@
-// Describes the game's image and the effects that rework the mesh of a graphic.
+// Describes the game's image.
 #pragma once
 
 namespace kavrix {

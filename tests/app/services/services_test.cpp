@@ -103,6 +103,7 @@ TEST_F(ServicesTest, AMovieCallsBackAfterASecondAndUnloadsDoNotOverlap) {
            BaseProcLua.PlayMovie("a.mp4", 0, 3, "Story", "Go")
            BaseProcLua.UnloadUnusedAssets()
            BaseProcLua.UnloadUnusedAssets())");
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("a.mp4 (Full, Fill) is skipped")));
     RunSeconds(0.9f);
     EXPECT_THAT(TakeHeard(), IsEmpty());
     RunSeconds(0.2f);

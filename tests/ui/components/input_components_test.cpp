@@ -116,6 +116,25 @@ TEST_F(InputComponents, AReleaseEndsThePressOfAWindowThatIsNotActive) {
     EXPECT_FALSE(it.GetComponent<ButtonController>()->isPressedState());
 }
 
+TEST_F(InputComponents, APressThatHearsOfNoReleaseEndsAllTheSame) {
+    GameObject& it = OpenWith(R"({"type": "WndPressMethod", "_methodName": "Press", "_useContinuePress": true})");
+    const auto press = it.GetComponent<IWndComponent>();
+    user.Press(it);
+    RunSeconds(0.2f);
+    EXPECT_EQ(it.transform().localPosition(), (Vector3{5, -5, 0}));
+    press->SetEnabled(false);
+    user.Release();
+    RunSeconds(3);
+    EXPECT_EQ(TakeHeard(), "");
+    press->SetEnabled(true);
+    EXPECT_EQ(it.transform().localPosition(), Vector3::zero());
+
+    it.SetActive(false);
+    it.transform().SetLocalPosition({40, 0, 0});
+    it.SetActive(true);
+    EXPECT_EQ(it.transform().localPosition().x, 40);
+}
+
 TEST_F(InputComponents, PressesAndDragsReachALuaWindow) {
     DefineLuaWindow(
         10, "Bag",
@@ -203,6 +222,19 @@ TEST_F(InputComponents, ARadioGroupKeepsOneButtonChecked) {
     group->_canCancel = true;
     user.Tap(buttons[1]);
     EXPECT_EQ(state(), "-1;False/False");
+}
+
+TEST_F(InputComponents, ALayoutsToggleEnablesAGroupOfButtons) {
+    GameObject& it = OpenWith(R"({"type": "Engine.Toggle", "isOn": true, "calls": [
+                                     {"target": "@Buy:WndGroup", "method": "Absent"},
+                                     {"target": "@Buy:WndGroup", "method": "SetGroupEnable"}]})",
+                              Widget("Buy", 200, R"({"type": "Engine.Button"}, {"type": "ButtonController"},
+                                  {"type": "WndGroupItem_Button", "_button": "@."}, {"type": "WndGroup", "_items": ["@."]})"));
+    for (const bool enabled : {false, true}) {
+        user.Tap(it);
+        EXPECT_EQ(it.GetComponentInChildren<Button>()->interactable(), enabled);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("WndGroup has no method Absent")));
+    }
 }
 
 TEST_F(InputComponents, ASecondPressRestartsASoundsDelay) {

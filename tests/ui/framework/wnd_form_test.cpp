@@ -8,8 +8,8 @@
 #include "ui/components/wnd_particle.h"
 #include "ui/framework/layout_cache.h"
 #include "ui/framework/wnd_form_hooks.h"
+#include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
-#include "ui/windows/wnd_form_lua.h"
 
 namespace kavrix::test {
 namespace {

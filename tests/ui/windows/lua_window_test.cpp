@@ -1,8 +1,14 @@
+#include "engine/canvas/controls/dropdown.h"
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/scroll_rect.h"
+#include "engine/canvas/controls/scrollbar.h"
 #include "platform/sdk/permission_manager.h"
 #include "support/game/ui_test.h"
 #include "support/native_recorder.h"
 #include "support/screen_test.h"
+#include "ui/animation/gradient_text.h"
 #include "ui/framework/wnd_root.h"
+#include "ui/widgets/vq_scroll_rect_snap.h"
 
 namespace kavrix::test {
 namespace {
@@ -141,6 +147,35 @@ TEST_F(LuaWindowServices, HookedEventsReachTheModule) {
     EXPECT_EQ(Lua("return heard").ToString(), "event;true;");
     EXPECT_EQ(Lua("return c:GetActiveToggles(check:GetComponent(Engine.ToggleGroup))[0].name").ToString(), "Check");
     EXPECT_THAT(LuaError("c:Event_AddListener(4, 0, check, 'Hear')"), testing::HasSubstr("Check has no InputField"));
+}
+
+TEST_F(LuaWindowServices, EachKindOfListenerHearsItsOwnEvent) {
+    GameObject& it = *bag->Find("Under");
+    auto& pages = it.AddComponent<VQScrollRectSnap>();
+    auto& list = it.AddComponent<Dropdown>();
+    auto& input = it.AddComponent<InputField>();
+    auto& view = it.AddComponent<ScrollRect>();
+    auto& bar = it.AddComponent<Scrollbar>();
+    Lua(R"(for _, kind in ipairs {1, 3, 4, 5, 6, 7} do
+               Bag['On' .. kind] = function(_, value) heard = heard .. kind .. ':' .. (kind == 5 and value.y or value) .. ' ' end
+               c:Event_AddListener(kind, 0, c:Find('Under'), 'On' .. kind)
+           end)");
+    pages.onSnapFinished.Invoke(2);
+    list.onValueChanged.Invoke(8);
+    input.onValueChanged.Invoke("h");
+    view.onValueChanged.Invoke({0, 0.25f});
+    bar.onValueChanged.Invoke(0.5f);
+    input.onEndEdit.Invoke("hi");
+    EXPECT_EQ(Lua("return heard").ToString(), "1:2 3:8 4:h 5:0.25 6:0.5 7:hi ");
+}
+
+TEST_F(LuaWindowServices, GradientsAreSetWhereThereIsOne) {
+    const auto& gradient = bag->Find("Under")->AddComponent<GradientText>();
+    Lua(R"(local red, blue = Engine.Color.red, Engine.Color.blue
+           c:SetGradientText(nil, red, blue); c:SetGradientText(check, red, blue); c:SetGradientTextGray(nil, true)
+           c:SetGradientText(c:Find('Under'), red, blue))");
+    EXPECT_EQ(gradient.StartColor, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(gradient.EndColor, (Color32{0, 0, 255, 255}));
 }
 
 TEST_F(LuaWindowServices, OnlyTheFrontObjectPassesTheHitTest) {

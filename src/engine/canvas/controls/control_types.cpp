@@ -18,6 +18,7 @@ void RegisterControlTypes(TypeRegistry& types) {
         .Add<Selectable>("Engine.Selectable")
         .Add<Button>("Engine.Button")
         .Add<Toggle>("Engine.Toggle")
+        .Add<Toggle::StoredCall>("Engine.Toggle.StoredCall")
         .Add<ToggleGroup>("Engine.ToggleGroup")
         .Add<TrackControl>("Engine.TrackControl")
         .Add<Slider>("Engine.Slider")

@@ -20,7 +20,17 @@ void Toggle::Set(bool on, bool notify) {
     ShowMark(toggleTransition == ToggleTransition::None);
     if (group && on) group->SwitchOffAllBut(this, notify);
     // A listener of the toggle that went off may have chosen yet another.
-    if (notify && alive() && _isOn == on) onValueChanged.Invoke(on);
+    if (notify && alive() && _isOn == on) Notify(on);
+}
+
+void Toggle::Notify(bool on) {
+    for (const StoredCall& call : _calls) {
+        Guarded("toggle call", [&] {
+            if (!call.target || CallByName(*call.target, call.method, std::array{Value(on)})) return;
+            throw std::invalid_argument(call.target->GetClass().name() + " has no method " + call.method + "(bool)");
+        });
+    }
+    onValueChanged.Invoke(on);
 }
 
 void Toggle::ShowMark(bool instant) {
@@ -67,11 +77,16 @@ void Toggle::OnDisable() {
     LeaveGroup();
 }
 
+void Toggle::StoredCall::Describe(Type<StoredCall>& type) {
+    type.NativeOnly().Field("target", &StoredCall::target, Stored).Field("method", &StoredCall::method, Stored);
+}
+
 void Toggle::Describe(Type<Toggle>& type) {
     type.Extends<Selectable>()
         .Field("isOn", &Toggle::_isOn, Stored)
         .Field("graphic", &Toggle::_graphic, Stored)
         .Field("group", &Toggle::_group, Stored)
+        .Field("calls", &Toggle::_calls, Stored)
         .Field("toggleTransition", &Toggle::toggleTransition, Stored | Script)
         .Field("onValueChanged", &Toggle::onValueChanged, Script)
         .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)

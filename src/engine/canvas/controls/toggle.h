@@ -12,6 +12,14 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 public:
     enum class ToggleTransition { None, Fade };
 
+    // A listener that a layout stores: a described method of a component, which is given the new state.
+    struct StoredCall {
+        Handle<Component> target;
+        std::string method;
+
+        static void Describe(Type<StoredCall>& type);
+    };
+
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     // In a group, the toggle that goes off reports before the one that comes on.
     Event<bool> onValueChanged;
@@ -39,6 +47,7 @@ private:
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);
+    void Notify(bool on);
     void ShowMark(bool instant);
     void JoinGroup();
     void LeaveGroup();
@@ -46,6 +55,7 @@ private:
     bool _isOn = false;
     Handle<Graphic> _graphic;
     Handle<ToggleGroup> _group;
+    std::vector<StoredCall> _calls;
 };
 
 // Its members are the enabled toggles that name it, in the order in which they joined.

@@ -12,9 +12,9 @@
 #include "engine/render/camera.h"
 #include "platform/sdk/permission_manager.h"
 #include "ui/animation/gradient_text.h"
+#include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
 #include "ui/widgets/vq_scroll_rect_snap.h"
-#include "ui/windows/wnd_form_lua.h"
 
 namespace kavrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/windows/wnd_form_lua.h"
+#include "ui/framework/wnd_form_lua.h"
 
 #include "core/vq_debug.h"
 #include "engine/assets/resources.h"
