@@ -24,8 +24,8 @@ void SealedStore::Load() {
     if (!is_regular_file(_file, ignored)) return;
     try {
         for (const auto& [key, sealed] : JsonData::Parse(ReadFileText(_file).value_or("")).Members()) {
-_sealed[key] = sealed.AsText();
-}
+            _sealed[key] = sealed.AsText();
+        }
     } catch (const std::exception& error) {
         EngineLog::Error(Format("{0} is damaged and is set aside: {1}", _name, error.what()));
         std::filesystem::rename(_file, _file.string() + ".damaged", ignored);

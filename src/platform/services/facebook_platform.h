@@ -8,6 +8,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/ordered_map.h"
+#include "platform/services/social_constants.h"
 #include "platform/services/social_platforms.h"
 
 namespace kavrix {

@@ -33,10 +33,8 @@ void AppendAndLog(std::string_view text) {
     EngineLog::Info(text);
 }
 
-void HandOver() {
-    GCloudVoice_Demo::panel()._UI_Enable = false;
-    GCloudVoice_Demo::panel().handedOver.Invoke();
-}
+// The SDK's demo panel is always drawn, so getting out of its way is enough.
+void HandOver() { GCloudVoice_Demo::panel()._UI_Enable = false; }
 
 void OnQuitRoomComplete(VoiceCompletion code, const std::string& roomName, int memberID) {
     EngineLog::Info("On Quit Room With " + EnumName(code));

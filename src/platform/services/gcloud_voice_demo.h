@@ -16,8 +16,6 @@ public:
     struct Panel {
         bool _UI_Enable = false;
         std::string _textArea_str;  // the newest kLongestLog bytes at the most
-        // Raised by the button that hands the screen to the SDK's demo panel.
-        Event<> handedOver;
     };
 
     struct Button {

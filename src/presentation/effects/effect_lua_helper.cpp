@@ -6,6 +6,17 @@
 #include "engine/reflect/type.h"
 
 namespace kavrix {
+namespace {
+
+// An effect may be destroyed before the script that times it is done, so here that is no error.
+template <class T>
+T* UnlessGone(const Ref& argument) {
+    T* object = argument.As<T>();
+    if (argument && !object) throw std::invalid_argument(argument.get()->ToString() + " is no " + ClassOf<T>().name());
+    return object;
+}
+
+}  // namespace
 
 void EffectLuaHelper::SetLODGroupLODs(LODGroup* lodGroup, GameObject* obj) {
     if (!lodGroup || !obj) return;
@@ -60,10 +71,17 @@ void EffectLuaHelper::MinMaxCurveScale(MinMaxCurve& value, float scale) {
 }
 
 void EffectLuaHelper::Describe(Type<EffectLuaHelper>& type) {
-    type.Static("SetLODGroupLODs", &SetLODGroupLODs)
-        .Static("ParticleSystemReduceEmissionBursts", &ParticleSystemReduceEmissionBursts)
-        .Static("ParticleSystemStopEmission", &ParticleSystemStopEmission)
-        .Static("ParticleSystemScale", &ParticleSystemScale);
+    type.Static("SetLODGroupLODs", [](Ref lodGroup, Ref obj) {
+        SetLODGroupLODs(UnlessGone<LODGroup>(lodGroup), UnlessGone<GameObject>(obj));
+    });
+    type.Static("ParticleSystemReduceEmissionBursts", [](Ref ps, int reduceLevel, bool atLeastOne) {
+        ParticleSystemReduceEmissionBursts(UnlessGone<ParticleSystem>(ps), reduceLevel, atLeastOne);
+    });
+    type.Static("ParticleSystemStopEmission",
+                [](Ref ps, float waitTime) { ParticleSystemStopEmission(UnlessGone<ParticleSystem>(ps), waitTime); });
+    type.Static("ParticleSystemScale", [](Ref ps, float scale, float globalScale) {
+        ParticleSystemScale(UnlessGone<ParticleSystem>(ps), scale, globalScale);
+    });
 }
 
 }  // namespace kavrix

@@ -1,5 +1,5 @@
-// What the scripts change on an effect while they use it; its pool record changes it back. A missing argument makes
-// each of these do nothing.
+// What the scripts change on an effect while they use it; its pool record changes it back. A missing or destroyed
+// argument makes each of these do nothing.
 #pragma once
 
 #include "engine/reflect/object.h"

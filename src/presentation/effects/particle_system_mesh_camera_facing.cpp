@@ -64,7 +64,8 @@ void ParticleSystemMeshCameraFacing::Describe(Type<ParticleSystemMeshCameraFacin
         .Field("useWorldOrientation", &Self::useWorldOrientation, Stored | Script)
         .Field("useRandom", &Self::useRandom, Stored | Script)
         .Field("CameraStartRotation", &Self::CameraStartRotation, Stored | Script)
-        .Field("VelocityStartRotation", &Self::VelocityStartRotation, Stored | Script);
+        .Field("VelocityStartRotation", &Self::VelocityStartRotation, Stored | Script)
+        .Field("Psys", &Self::Psys, Stored);
 }
 
 }  // namespace kavrix

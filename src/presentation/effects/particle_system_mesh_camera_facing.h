@@ -23,6 +23,7 @@ public:
     bool useRandom = true;
     float CameraStartRotation = 0;
     Vector3 VelocityStartRotation;
+    Vector3 Psys;  // stored with effects, never read
 
     static void Describe(Type<ParticleSystemMeshCameraFacing>& type);
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/terrain.h"
 #include "engine/render/texture.h"
 
 namespace kavrix {
@@ -65,7 +66,8 @@ void SceneLightMapData::SaveLightmap() {
         const auto& texture = settings.lightmaps[index].lightmapColor;
         const auto place = std::ranges::find(m_Lightmaps, texture) - m_Lightmaps.begin();
         if (place == std::ssize(m_Lightmaps)) m_Lightmaps.push_back(texture);
-        m_RendererInfo.push_back({renderer, static_cast<int>(place), renderer->lightmapScaleOffset()});
+        const RendererInfo info{renderer, static_cast<int>(place), renderer->lightmapScaleOffset()};
+        renderer->GetComponent<Terrain>() ? m_TerrainInfo.push_back({info}) : m_RendererInfo.push_back(info);
     }
 }
 

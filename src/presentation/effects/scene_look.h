@@ -16,7 +16,7 @@ public:
         int lightmapIndex = 0;  // into `m_Lightmaps`
         Vector4 lightmapOffsetScale = {1, 1, 0, 0};
     };
-    // A terrain is a mesh like any other; only the key that it is stored under differs.
+    // A terrain is a mesh like any other; this holds the renderer beside the `Terrain` component.
     struct TerrainInfo : RendererInfo {};
 
     std::vector<RendererInfo> m_RendererInfo;
@@ -27,7 +27,7 @@ public:
     // Only the first call does anything.
     void ApplyLightmaps();
     // For authoring: records the light maps of the active mesh renderers at and below this object, and gives the
-    // renderers the recorded indices as they are.
+    // renderers, but no terrain, the recorded indices as they are.
     void SaveLightmap();
     void LoadLightmap();
 

@@ -57,6 +57,7 @@ void SetParticlesRender::Describe(Type<SetParticlesRender>& type) {
     type.Extends<Behaviour>()
         .Field("OrderInLayer", &SetParticlesRender::OrderInLayer, Stored | Script)
         .Field("Ps_r", &SetParticlesRender::Ps_r, Stored | Script)
+        .Field("AutoFudge", &SetParticlesRender::AutoFudge, Stored)
         .Field("chooseNum", &SetParticlesRender::chooseNum, Stored | Script)
         .Field("choose", &SetParticlesRender::choose, Stored | Script)
         .Field("RendererSortingOrder", &SetParticlesRender::RendererSortingOrder, Stored | Script);

@@ -12,7 +12,8 @@ class SetParticlesRender : public Behaviour {
 public:
     int OrderInLayer = 0;
     std::vector<Handle<ParticleSystemRenderer>> Ps_r;
-    int chooseNum = 0;  // from 1; any number without a variant shows none
+    bool AutoFudge = false;  // stored with effects, never read
+    int chooseNum = 0;       // from 1; any number without a variant shows none
     std::vector<Handle<GameObject>> choose;
     Handle<GameObject> RendererSortingOrder;  // the active renderers at and below it get the order too
 

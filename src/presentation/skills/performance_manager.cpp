@@ -38,7 +38,9 @@ bool PerformanceAssetData::Load(PerformanceTrees& trees) const {
 void PerformanceAssetData::Describe(Type<PerformanceAssetData>& type) {
     type.Extends<DataAsset>()
         .Field("names", &PerformanceAssetData::names, Stored | Script)
-        .Field("datas", &PerformanceAssetData::datas, Stored | Script | Owned);
+        .Field("datas", &PerformanceAssetData::datas, Stored | Script | Owned)
+        .Field("_buildOutputPath", &PerformanceAssetData::_buildOutputPath, Stored)
+        .Field("_buildIndex", &PerformanceAssetData::_buildIndex, Stored);
 }
 
 PerformanceManager& PerformanceManager::Instance() { return PerRun<PerformanceManager>(); }

@@ -14,6 +14,9 @@ using PerformanceTrees = OrderedMap<std::string, std::shared_ptr<PerformanceAsse
 struct PerformanceAssetData : DataAsset {
     std::vector<std::string> names;
     std::vector<std::shared_ptr<PerformanceAssetRoot>> datas;
+    // Notes of the tool that wrote the asset.
+    std::string _buildOutputPath;
+    int _buildIndex = 0;
 
     // Replaces the content of `trees`. Lists of unequal length are logged and leave it as it is; that answers false.
     bool Load(PerformanceTrees& trees) const;

@@ -1,5 +1,6 @@
 #include "desktop/services/desktop_services.h"
 #include "engine/device/image_picker.h"
+#include "engine/device/native_messages.h"
 #include "engine/device/push_messaging.h"
 #include "platform/sdk/orvo.h"
 #include "platform/sdk/orvo_platform.h"
@@ -17,7 +18,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-using PlatformWiringTest = ShellTest;
+class PlatformWiringTest : public ShellTest {
+protected:
+    // The way that the native side takes: by the names of the scene object and its method, between frames.
+    void Deliver(const char* line) {
+        NativeMessages::Send(Orvo::kObjectName, Orvo::kReceiverMethod, line);
+        RunFrames();
+    }
+};
 
 constexpr std::pair<const char*, const char*> kLines[] = {
     {"1@@@0@@@a###b", "doMsgProcessTest(self,{a,b})"},
@@ -30,6 +38,7 @@ constexpr std::pair<const char*, const char*> kLines[] = {
     {"1@@@11@@@k", "doMsgProcessVoiceUploadSuccess(self,{k})"},
     {"1@@@12@@@k", "doMsgProcessVoicePlayComplete(self,{k})"},
     {"1@@@13@@@k", "doMsgProcessVoicePlayError(self,{k})"},
+    {"1@@@14", ""},
     {"1@@@15", "doMsgProcessUserCancelVoicePermission(self,nil)"},
     {"1@@@16", "doMsgProcessVoicePermissionDeny(self,nil)"},
     {"1@@@17@@@1###k", "doMsgProcessImagePersonalUploadSuccess(self,k)"},
@@ -37,32 +46,78 @@ constexpr std::pair<const char*, const char*> kLines[] = {
     {"1@@@18@@@1###l###s", "doMsgProcessImageMessageUploadSuccess(self,{l,s})"},
     {"1@@@18@@@0", "doMsgProcessImageMessageUploadFail(self)"},
     {"2@@@1@@@1", "doEventInitSucceeded(self)"},
+    {"2@@@1@@@0", "doEventInitFailed(self)"},
     {"2@@@2", "doEventPurchaseSucceeded(self)"},
+    {"2@@@3", "doEventUserCanceled(self)"},
+    {"2@@@4@@@-1", "doEventPurchaseFailed(self)"},
+    {"2@@@5", "doEventDeviceNotSupportGooglePlayService(self)"},
+    {"2@@@6", "doEventMissGoogleAccount(self)"},
+    {"2@@@7", "doEventRSAKeyNotMatch(self)"},
+    {"2@@@8", "doEventCharacterNotExist(self)"},
+    {"2@@@9@@@5", "doEventVerifyFail(self)"},
     {"2@@@10@@@3", "doEventRequestGold(self)"},
+    {"2@@@10@@@0", ""},
+    {"2@@@11@@@1", "doEventGooglePlayApiConnected(self)"},
     {"2@@@11@@@0", "doEventGooglePlayApiConnectionSuspended(self)"},
+    {"3@@@1@@@a###b###c", ""},
     {"4@@@1@@@Sharer###id", "doMsgProcessCallbackOnSuccess(self,{Sharer,id})"},
     {"4@@@2", "doMsgProcessCallbackOnCancel(self,nil)"},
     {"4@@@3@@@Login", "doMsgProcessCallbackOnError(self,{Login})"},
     {"5@@@2", ""},
+    {"6@@@1@@@Compose", ""},
     {"7@@@2@@@1", "doEventBindSucceeded(self)"},
+    {"7@@@2@@@0", "doEventBindFailed(self)"},
+    {"7@@@3@@@1", ""},
+    {"7@@@4@@@0", "doEventVerifyCodeReady(self)"},
     {"7@@@4@@@2", "doEventTelephoneNumberRepeat(self)"},
+    {"8@@@1@@@SharePhoto", ""},
+    {"9@@@1@@@Login###1", ""},
     {"10@@@1@@@7###0", "doEventHostInfoUpdated(self)"},
     {"10@@@2@@@{}", "doEventSyncAllHostInfoDone(self)"},
+    {"10@@@3@@@1", "doEventCommitInfoSuccess(self)"},
     {"10@@@3@@@0", "doEventCommitInfoFail(self)"},
+    {"10@@@4@@@1", "doEventDeleteRecentImageSuccess(self)"},
+    {"10@@@4@@@0", "doEventDeleteRecentImageFail(self)"},
 };
 
 TEST_F(PlatformWiringTest, EachSdkLineReachesItsScriptFunction) {
     NativeRecorder::Install();
     StartToLuaProcess();
     for (const auto& [line, heard] : kLines) {
-        Orvo::Instance()->MsgReceiver(line);
+        Deliver(line);
         EXPECT_EQ(TakeHeard(), *heard ? std::vector<std::string>{heard} : std::vector<std::string>()) << line;
     }
     EXPECT_THAT(Logged(), Contains("[doEventBindSucceeded]"));
+    ExpectError("Google RSA Key is not match");
 
     OrvoPlatform::Instance().doMsgProcessImagePersonalUploadSuccess.Fire(TextList());
     ExpectError("came without an argument");
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PlatformWiringTest, TheTelephonesLockAndTimeOutReachTheScripts) {
+    NativeRecorder::Install();
+    StartToLuaProcess();
+    Deliver("7@@@1@@@0###60###0###0###3###3");
+    Lua(R"(local telephone = OrvoSDK.Platform.TelephoneVerifyPlatform.Instance
+        telephone:StartTelephoneBind("0912345678")
+        telephone:DoTelephoneBind("1234"))");
+    EXPECT_THAT(TakeHeard(), ElementsAre("doEventBindFailLock(self)", "doEventVerifyCodeTimeout(self)"));
+}
+
+TEST_F(PlatformWiringTest, WhatTheDesktopLacksComesBackToTheScriptsAsAFailure) {
+    InstallDesktopServices();
+    StartToLuaProcess();
+    GameObject::Create().AddComponent<GCloudVoice_Main>();
+    Lua(R"(OrvoSDK.Platform.GooglePlatform.Instance:DoPurchase("gems")
+        OrvoSDK.Platform.FacebookPlatform.RequestFriendList()
+        GCloudVoice_RealTime_Mgr.GetInstance():JoinRoom("team", 5000)
+        GCloudVoice_RealTime_Mgr.GetInstance():QuitRoom("team", 5000))");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    RunFrames(2);
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("doEventPurchaseFailed(self)", HasSubstr("doMsgProcessCallbackOnError(self,{FriendList,"),
+                            "OnJoinRoomFinish(self,{4,team,0})", "OnQuitRoomFinish(self,{22,team,0})"));
 }
 
 TEST_F(PlatformWiringTest, HostsAndKeysComeFromTheSettings) {

@@ -130,7 +130,7 @@ TEST_F(EffectComponentTest, LightMapsJoinTheRunsListOnce) {
         {"type": "SceneLightMapData", "m_RendererInfo": [["@A", 1, [2, 2, 0, 0]], [null, 9]],
          "m_TerrainInfo": [{"terrain": "@B", "lightmapIndex": 0}]}, {"type": "RenderSetting", "fog": true}], "children": [
         {"name": "A", "components": [{"type": "Engine.MeshRenderer"}]},
-        {"name": "B", "components": [{"type": "Engine.MeshRenderer"}]}]})");
+        {"name": "B", "components": [{"type": "Engine.MeshRenderer"}, {"type": "Engine.Terrain"}]}]})");
     auto& data = *town.GetComponent<SceneLightMapData>();
     data.m_Lightmaps = {known, fresh};
     town.SetActive(true);
@@ -144,7 +144,10 @@ TEST_F(EffectComponentTest, LightMapsJoinTheRunsListOnce) {
     data.SaveLightmap();
     data.LoadLightmap();
     EXPECT_THAT(data.m_Lightmaps, testing::ElementsAre(fresh, known));
-    EXPECT_EQ(renderers[1]->lightmapIndex(), 1);
+    EXPECT_THAT(data.m_TerrainInfo,
+                testing::ElementsAre(testing::Field(&SceneLightMapData::RendererInfo::lightmapIndex, 1)));
+    EXPECT_EQ(renderers[0]->lightmapIndex(), 0);
+    EXPECT_EQ(renderers[1]->lightmapIndex(), 2);
 }
 
 TEST_F(EffectComponentTest, AQuadIsSizedInReferencePixels) {

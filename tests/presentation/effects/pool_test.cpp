@@ -142,5 +142,18 @@ TEST_F(PoolTest, HelpersThinBurstsAndEndParticles) {
     EXPECT_EQ(system.particleCount(), 0);
 }
 
+TEST_F(PoolTest, HelpersPassOverAnEffectThatIsGone) {
+    Lua(R"(local effect = Engine.GameObject.New("Gone")
+        local ps, group = effect:AddComponent(Engine.ParticleSystem), effect:AddComponent(Engine.LODGroup)
+        Engine.Object.DestroyImmediate(effect)
+        EffectLuaHelper.SetLODGroupLODs(group, effect)
+        EffectLuaHelper.ParticleSystemReduceEmissionBursts(ps, 2, true)
+        EffectLuaHelper.ParticleSystemStopEmission(ps, 1)
+        EffectLuaHelper.ParticleSystemScale(ps, 2, 0)
+        EffectLuaHelper.ParticleSystemScale(nil, 2, 0))");
+    EXPECT_THAT(LuaError("EffectLuaHelper.ParticleSystemScale(Engine.GameObject.New(), 2, 0)"),
+                testing::HasSubstr("is no Engine.ParticleSystem"));
+}
+
 }  // namespace
 }  // namespace kavrix::test
