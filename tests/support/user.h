@@ -17,6 +17,7 @@ public:
     void Move(ScreenPoint to, int frames = 1, int finger = 0) { Do(SimulatedUser::Move(to, frames, finger)); }
     void Release(int finger = 0) { Do(SimulatedUser::Release(finger)); }
     void Tap(ScreenPoint point) { Do(SimulatedUser::Tap(point)); }
+    void RightClick(ScreenPoint point) { Do(SimulatedUser::RightClick(point)); }
     void Swipe(ScreenPoint from, ScreenPoint to, int frames = 6) { Do(SimulatedUser::Swipe(from, to, frames)); }
     void Drag(ScreenPoint from, ScreenPoint to, int frames = 10) { Do(SimulatedUser::Drag(from, to, frames)); }
     void TypeText(std::string text) { Do(SimulatedUser::TypeText(std::move(text))); }

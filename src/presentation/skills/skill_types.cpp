@@ -1,6 +1,7 @@
 #include "presentation/skills/skill_types.h"
 
 #include "engine/reflect/type.h"
+#include "presentation/skills/editor/wnd_form_performance_editor.h"
 #include "presentation/skills/performance_draw_sphere.h"
 #include "presentation/skills/performance_leaves.h"
 #include "presentation/skills/performance_manager.h"
@@ -100,7 +101,8 @@ void RegisterSkillTypes(TypeRegistry& types) {
         .Add<PerformanceAssetTrace>("Performance.PerformanceAssetTrace")
         .Add<PerformanceDrawSphere>("PerformanceDrawSphere")
         .Add<PerformanceAssetData>("Performance.PerformanceAssetData")
-        .Add<PerformanceManager>("Performance.PerformanceManager");
+        .Add<PerformanceManager>("Performance.PerformanceManager")
+        .Add<WndForm_PerformanceEditor>("WndForm_PerformanceEditor");
 }
 
 }  // namespace kavrix

@@ -15,7 +15,7 @@ namespace {
 
 constexpr WndFormID kNativeWindows[] = {
     EWndFormID::WndForm_LunchGame,  EWndFormID::WndForm_Update,        EWndFormID::WndForm_InGame,
-    EWndFormID::WndForm_DevelopWnd, EWndFormID::WndForm_LoadingScreen,
+    EWndFormID::WndForm_DevelopWnd, EWndFormID::WndForm_LoadingScreen, EWndFormID::WndForm_PerformanceEditor,
 };
 
 struct NativeWindows {

@@ -17,7 +17,7 @@ constexpr const char* kStartScene = R"({"objects": [
      "components": [{"type": "Engine.Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": "@GUI_Root/Camera"},
                     {"type": "Engine.CanvasScaler", "uiScaleMode": "ScaleWithScreenSize"},
                     {"type": "Engine.GraphicRaycaster"}, {"type": "Engine.EventSystem"}, {"type": "WndRoot"}],
-     "children": [{"name": "Camera", "components": [{"type": "Engine.Camera", "orthographic": true}]}]},
+     "children": [{"name": "Camera", "components": [{"type": "Engine.Camera", "orthographic": true, "depth": 1}]}]},
     {"name": "Orvo", "components": [{"type": "OrvoSDK.Orvo"}]},
     {"name": "AppsFlyerTrackerCallbacks", "components": [{"type": "AppsFlyerTrackerCallbacks"}]},
     {"name": "Main",

@@ -65,6 +65,14 @@ Routine SimulatedUser::Tap(ScreenPoint point) {
     co_await Release();
 }
 
+Routine SimulatedUser::RightClick(ScreenPoint point) {
+    constexpr int kRightButton = 1;
+    InputFeed::MouseMove(point.position);
+    InputFeed::MouseDown(kRightButton);
+    InputFeed::MouseUp(kRightButton);
+    co_await UntilSeen();
+}
+
 Routine SimulatedUser::Swipe(ScreenPoint from, ScreenPoint to, int frames) {
     co_await Press(from);
     co_await Move(to, frames);

@@ -32,6 +32,8 @@ public:
     static Routine Release(int finger = 0);
 
     static Routine Tap(ScreenPoint point);
+    // With the mouse.
+    static Routine RightClick(ScreenPoint point);
     // Lets go while still moving, which flings what has inertia.
     static Routine Swipe(ScreenPoint from, ScreenPoint to, int frames = 6);
     // Comes to rest before letting go.
