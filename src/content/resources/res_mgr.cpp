@@ -2,6 +2,7 @@
 
 #include "content/resources/asset_bundle_manager.h"
 #include "content/resources/asset_operations.h"
+#include "content/resources/res_mgr_binding.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
@@ -35,26 +36,20 @@ std::shared_ptr<IUniqueObjectOperation> LoadPicture(const char* bundle, std::str
     return fallback;
 }
 
-// A member of one of the parts as a member of the whole, which is the class that scripts see.
-template <class Member, class Part>
-constexpr Member ResMgr::*Of(Member Part::*member) {
-    return member;
-}
-
 void DescribeLoads(Type<ResMgr>& type) {
     type.Method("ABResultCheck", &ResMgr::ABResultCheck)
-        .Method("IsSkinnedModelBoneNameReady", Of(&ResMgr::IsSkinnedModelBoneNameReady))
-        .Method("GetSkinnedModelBoneName", Of(&ResMgr::GetSkinnedModelBoneName))
-        .Method("IsMaterialReady", Of(&ResMgr::IsMaterialReady))
-        .Method("IsStaticModelReady", Of(&ResMgr::IsStaticModelReady))
-        .Method("IsEffectReady", Of(&ResMgr::IsEffectReady))
-        .Method("GetEffect", Of(&ResMgr::GetEffect))
-        .Method("IsDecalReady", Of(&ResMgr::IsDecalReady))
-        .Method("GetDecal", Of(&ResMgr::GetDecal))
-        .Method("IsSoundReady", Of(&ResMgr::IsSoundReady))
-        .Method("GetSound", Of(&ResMgr::GetSound))
-        .Method("LoadScene", Of(&ResMgr::LoadScene))
-        .Method("UnloadScene", Of(&ResMgr::UnloadScene))
+        .Method("IsSkinnedModelBoneNameReady", To<&ResMgr::IsSkinnedModelBoneNameReady>)
+        .Method("GetSkinnedModelBoneName", To<&ResMgr::GetSkinnedModelBoneName>)
+        .Method("IsMaterialReady", To<&ResMgr::IsMaterialReady>)
+        .Method("IsStaticModelReady", To<&ResMgr::IsStaticModelReady>)
+        .Method("IsEffectReady", To<&ResMgr::IsEffectReady>)
+        .Method("GetEffect", To<&ResMgr::GetEffect>)
+        .Method("IsDecalReady", To<&ResMgr::IsDecalReady>)
+        .Method("GetDecal", To<&ResMgr::GetDecal>)
+        .Method("IsSoundReady", To<&ResMgr::IsSoundReady>)
+        .Method("GetSound", To<&ResMgr::GetSound>)
+        .Method("LoadScene", To<&ResMgr::LoadScene>)
+        .Method("UnloadScene", To<&ResMgr::UnloadScene>)
         .Method("IsUIFXReady", &ResMgr::IsUIFXReady)
         .Method("GetUIParticle", &ResMgr::GetUIParticle)
         .Method("IsUIPrefabReady", &ResMgr::IsUIPrefabReady)
@@ -72,12 +67,12 @@ void DescribeUpdate(Type<ResMgr>& type) {
         .Field("IconBundleOP", &ResMgr::IconBundleOP, Script)
         .Field("PerformanceOP", &ResMgr::PerformanceOP, Script)
         .Field("UIParticleOP", &ResMgr::UIParticleOP, Script)
-        .Property("TotalNeedBundleSize", Of(&ResMgr::TotalNeedBundleSize))
-        .Property("NeedDownloadCount", Of(&ResMgr::NeedDownloadCount))
-        .Property("AvatarBundleSize", Of(&ResMgr::AvatarBundleSize))
-        .Property("SceneBundleSize", Of(&ResMgr::SceneBundleSize))
-        .Property("FXBundleSize", Of(&ResMgr::FXBundleSize))
-        .Property("SoundBundleSize", Of(&ResMgr::SoundBundleSize));
+        .Property("TotalNeedBundleSize", To<&ResMgr::TotalNeedBundleSize>)
+        .Property("NeedDownloadCount", To<&ResMgr::NeedDownloadCount>)
+        .Property("AvatarBundleSize", To<&ResMgr::AvatarBundleSize>)
+        .Property("SceneBundleSize", To<&ResMgr::SceneBundleSize>)
+        .Property("FXBundleSize", To<&ResMgr::FXBundleSize>)
+        .Property("SoundBundleSize", To<&ResMgr::SoundBundleSize>);
 }
 
 }  // namespace
@@ -123,7 +118,7 @@ void ResMgr::Describe(Type<ResMgr>& type) {
         .Field("_bClearSequence", &ResMgr::bClearSequence, Script)
         .Field("_bSkipStory", &ResMgr::bSkipStory, Script)
         .Field("_bSkipGameScene", &ResMgr::bSkipGameScene, Script)
-        .Method("Init", Of(&ResMgr::Init))
+        .Method("Init", To<&ResMgr::Init>)
         .Method("ClearAsset", &ResMgr::ClearAsset)
         .Method("UnloadAssetAfterChangeMap", &ResMgr::UnloadAssetAfterChangeMap);
     DescribeLoads(type);

@@ -1,6 +1,6 @@
 #include "presentation/characters/character_types.h"
 
-#include "content/resources/res_mgr.h"
+#include "content/resources/res_mgr_binding.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
@@ -14,21 +14,6 @@
 
 namespace kavrix {
 namespace {
-
-// A method of one of the run's objects, in the shape of a method of ResMgr.
-template <auto kMethod, class Method = decltype(kMethod)>
-struct Forwarder;
-
-template <auto kMethod, class R, class Owner, class... P>
-struct Forwarder<kMethod, R (Owner::*)(P...)> {
-    static R Call(ResMgr&, P... arguments) { return (PerRun<Owner>().*kMethod)(arguments...); }
-};
-
-template <auto kMethod, class R, class Owner, class... P>
-struct Forwarder<kMethod, R (Owner::*)(P...) const> : Forwarder<kMethod, R (Owner::*)(P...)> {};
-
-template <auto kMethod>
-constexpr auto To = &Forwarder<kMethod>::Call;
 
 void DescribeModelGets(Type<ResMgr>& type) {
     type.Method("IsAnimatorReady", To<&ModelAssets::IsAnimatorReady>)

@@ -1,7 +1,7 @@
 #include "presentation/cutscenes/sequence_registry.h"
 
 #include "app/process/cut_scene_events.h"
-#include "content/resources/res_mgr.h"
+#include "content/resources/res_mgr_binding.h"
 #include "content/resources/scene_mgr_new_ver.h"
 #include "core/vq_debug.h"
 #include "engine/reflect/type.h"
@@ -195,8 +195,8 @@ void SequenceRegistry::ShowUSData() const {
 
 void SequenceRegistry::DescribeOn(Type<ResMgr>& type) {
     using Name = const std::string&;
-    type.Property("sCurSequence", [](ResMgr&) { return Instance().sCurSequence(); })
-        .Method("ClearUSDatas", [](ResMgr&) { Instance().ClearUSDatas(); })
+    type.Property("sCurSequence", To<&SequenceRegistry::sCurSequence>)
+        .Method("ClearUSDatas", To<&SequenceRegistry::ClearUSDatas>)
         .Method(
             "AddUSData",
             [](ResMgr&, int index, Name name, Handle<GameObject> object, Handle<Sequencer> player, bool ignoreFinish) {
@@ -206,14 +206,14 @@ void SequenceRegistry::DescribeOn(Type<ResMgr>& type) {
                 [](ResMgr&, Name name, Handle<GameObject> object, Handle<Sequencer> player, bool ignoreFinish) {
                     Instance().SetUSData({name, object, player, ignoreFinish});
                 })
-        .Method("RemoveUSData", [](ResMgr&, Name name) { Instance().RemoveUSData(name); })
-        .Method("GetUSequenceNameByIndex", [](ResMgr&, int index) { return Instance().GetUSequenceNameByIndex(index); })
-        .Method("GetUSequenceIndexByName", [](ResMgr&, Name name) { return Instance().GetUSequenceIndexByName(name); })
-        .Method("PlayUSDataByName", [](ResMgr&, Name name) { return Instance().PlayUSDataByName(name); })
-        .Method("StopUSDataByName", [](ResMgr&, Name name) { return Instance().StopUSDataByName(name); })
+        .Method("RemoveUSData", To<&SequenceRegistry::RemoveUSData>)
+        .Method("GetUSequenceNameByIndex", To<&SequenceRegistry::GetUSequenceNameByIndex>)
+        .Method("GetUSequenceIndexByName", To<&SequenceRegistry::GetUSequenceIndexByName>)
+        .Method("PlayUSDataByName", To<&SequenceRegistry::PlayUSDataByName>)
+        .Method("StopUSDataByName", To<&SequenceRegistry::StopUSDataByName>)
         .Method("IsUSRootReady", [](ResMgr&) { return IsUSRootReady(); })
         .Method("Load3MainChar", [](ResMgr&) { return Load3MainChar(); })
-        .Method("ShowUSData", [](ResMgr&) { Instance().ShowUSData(); });
+        .Method("ShowUSData", To<&SequenceRegistry::ShowUSData>);
 }
 
 }  // namespace kavrix

@@ -15,6 +15,10 @@ protected:
     InputFieldTest() {
         field.onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     }
+    // The engine outlives `ended`, and ends the edit as it goes.
+    void TearDown() override {
+        if (const auto live = FindObjectOfType<InputField>(true)) live->onEndEdit.RemoveAllListeners();
+    }
     void Control(KeyCode key) { user.PressKey(key, KeyCode::LeftControl); }
 
     GameObject& object = Show(R"({"rect": {"sizeDelta": [220, 60]}, "components": [{"type": "Engine.Image"},
