@@ -145,7 +145,8 @@ TEST_F(Desktop, StorageIsGrantedUnlessATestRefusesIt) {
         const auto note = [&](const char* what) {
             return [&heard, what](const TextList& names) { heard += what + Join(names, ","); };
         };
-        manager.RequestPermissions(permissions, std::make_shared<PermissionCallback>(note("yes "), note("no "), note("never ")));
+        manager.RequestPermissions(permissions,
+                                   std::make_shared<PermissionCallback>(note("yes "), note("no "), note("never ")));
         RunFrames();
         return heard;
     };
@@ -189,7 +190,8 @@ TEST_F(Desktop, AnAddressIsOneArgumentAndNeverMeetsAShell) {
     RestartEngine();
     Install(browser);
 
-    for (const char* address : {"file:///etc/passwd", "--help", "https://a/?b=$(c);d&e f"}) UrlOpener::Current().Open(address);
+    for (const char* address : {"file:///etc/passwd", "--help", "https://a/?b=$(c);d&e f"})
+        UrlOpener::Current().Open(address);
     ASSERT_TRUE(RunUntil([&] { return LogContains("browser failed"); }));
     EXPECT_EQ(ReadFileText(seen), "https://a/?b=$(c);d&e%20f|");
     EXPECT_EQ(Logged(LogType::Warning).size(), 3);

@@ -18,7 +18,8 @@ TEST_F(Account, FormatsAreCheckedInLinearTime) {
     for (const char* good : {"a@bb.tw", "12@bb.com", "a.b-c@1.2.3.250", "王小明@mail.example.info", "a@bb.tw\n"}) {
         EXPECT_TRUE(FormatChecker::IsEmail(good)) << good;
     }
-    for (const char* bad : {"", "1@bb.tw", "a@b.tw", "a@bb.store", "a@1.256.3.4", "a@bb.tw\n\n", "a b@bb.tw", "\xff@"}) {
+    for (const char* bad :
+         {"", "1@bb.tw", "a@b.tw", "a@bb.store", "a@1.256.3.4", "a@bb.tw\n\n", "a b@bb.tw", "\xff@"}) {
         EXPECT_FALSE(FormatChecker::IsEmail(bad)) << bad;
     }
     // A backtracking matcher would never be done with this one.
@@ -30,9 +31,9 @@ TEST_F(Account, ALoginOfTheWrongFormIsRefusedWithOneWarning) {
     const struct {
         OrvoFunction::Text id, password;
         const char* complaint;
-    } cases[] = {{"12345678", "abc", "playerId"},      {"12345678901234567", "abc123", "playerId"},
-                 {"12345678a", "abc123", "playerId"},  {std::nullopt, "abc123", "playerId"},
-                 {"123456789", "abc12", "password"},   {"123456789", "abcdefgh123456789", "password"},
+    } cases[] = {{"12345678", "abc", "playerId"},     {"12345678901234567", "abc123", "playerId"},
+                 {"12345678a", "abc123", "playerId"}, {std::nullopt, "abc123", "playerId"},
+                 {"123456789", "abc12", "password"},  {"123456789", "abcdefgh123456789", "password"},
                  {"123456789", "abc_123", "password"}};
     std::vector<std::string> expected;
     for (const auto& [id, password, complaint] : cases) {
@@ -79,9 +80,9 @@ TEST_F(Account, ScriptsGetThePasskeyAsJsonAndNilForWhatIsAbsent) {
 
 TEST_F(Account, MailCodesBecomeResults) {
     for (const char* code : {"1", "-2", "-99"}) MobileMailReplyResolver::DoResolve("Login", code);
-    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("OnSuccess(Login,1)"),
-                                          HasSubstr("OnError(Login,-2,VQ平台DB錯誤(code:-2))"),
-                                          HasSubstr("OnError(Login,-99,待解析的錯誤碼(code:-99))")));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(HasSubstr("OnSuccess(Login,1)"), HasSubstr("OnError(Login,-2,VQ平台DB錯誤(code:-2))"),
+                            HasSubstr("OnError(Login,-99,待解析的錯誤碼(code:-99))")));
     EXPECT_EQ(TakeErrors().front(), "[Login] VQ平台DB錯誤(code:-2)");
 }
 
@@ -111,10 +112,13 @@ TEST_F(Account, ExtendedRepliesGoToTheActionRegisteredLast) {
 
 TEST_F(Account, PermissionAnswersGoToTheLatestRequest) {
     std::string heard;
-    const auto note = [&](const char* what) { return [&heard, what](const TextList& names) { heard += what + Join(names, ","); }; };
+    const auto note = [&](const char* what) {
+        return [&heard, what](const TextList& names) { heard += what + Join(names, ","); };
+    };
     auto& manager = PermissionManager::Instance();
     manager.RequestPermission("a", std::make_shared<PermissionCallback>(note(" old "), nullptr, nullptr));
-    manager.RequestPermissions({"a", "b"}, std::make_shared<PermissionCallback>(note(" yes "), nullptr, note(" never ")));
+    manager.RequestPermissions({"a", "b"},
+                               std::make_shared<PermissionCallback>(note(" yes "), nullptr, note(" never ")));
     EXPECT_THAT(native.TakeCalls(), ElementsAre(R"(PermissionManager.RequestPermission("a"))",
                                                 R"(PermissionManager.RequestPermissions({"a", "b"}))"));
     for (const char* line : {"0@@@1@@@a", "0@@@2@@@a###b", "0@@@1@@@a", "0@@@0@@@a"}) Receive(line);
@@ -141,7 +145,9 @@ TEST_F(Account, CalendarTimesBecomeMillisecondsSince1970) {
 class Telephone : public RecordedSdkTest {
 protected:
     // The calls and events of one step.
-    std::string Outcome() { return Replace(Join(native.TakeCalls(), " ") + Join(TakeEvents(), " "), "TelephoneVerifyPlatform.", ""); }
+    std::string Outcome() {
+        return Replace(Join(native.TakeCalls(), " ") + Join(TakeEvents(), " "), "TelephoneVerifyPlatform.", "");
+    }
     std::string Start(const char* number = "0912345678") { return phone.StartTelephoneBind(number), Outcome(); }
 
     TelephoneVerifyPlatform& phone = TelephoneVerifyPlatform::Instance();
@@ -192,7 +198,9 @@ TEST_F(Telephone, ThreeFailuresLockBindingUntilTheLockRunsOut) {
 }
 
 TEST_F(Telephone, APassNeedsABindingAndItsTime) {
-    const auto tryBoth = [&] { return phone.RequestTelephoneVerifyPass(), phone.DoTelephoneVerifyPass("1"), Outcome(); };
+    const auto tryBoth = [&] {
+        return phone.RequestTelephoneVerifyPass(), phone.DoTelephoneVerifyPass("1"), Outcome();
+    };
     EXPECT_EQ(tryBoth(), "");
     Receive("7@@@1@@@1###0###50###30###0###0");
     EXPECT_EQ(tryBoth(), "");

@@ -35,7 +35,8 @@ const Call kCalls[] = {
     {"F.LoginByVQAccount()", "BrevantPlatform.OpenDevLoginPanel()", "NetError"},
     {"F.RequestSetNickname('n')", "LoginMgr.RequestSetNickname()", kWarning},
     {"F.ClearInfoForLogin()", "LoginMgr.ClearOrvoInfoForLogin()", "ClearUserInfo"},
-    {"F.CheckRequestSetNickname('n')", R"(LoginMgr.GetPlayerID() LoginMgr.CheckRequestSetNickname(nil, "n"))", "Error(1)"},
+    {"F.CheckRequestSetNickname('n')", R"(LoginMgr.GetPlayerID() LoginMgr.CheckRequestSetNickname(nil, "n"))",
+     "Error(1)"},
     {"F.GetDeviceId() F.GetVQUID() F.GetPassword() F.GetServerUrl() F.GetLoginPasskey() F.GetDSSDownloadURL()",
      "LoginMgr.GetDeviceID() LoginMgr.GetVQUID() LoginMgr.GetOneClickPassword() LoginMgr.GetServiceURL() "
      "LoginMgr.GetPassKey() LoginMgr.GetDSSDownloadURL()"},
@@ -123,10 +124,12 @@ const Call kCalls[] = {
     {&FacebookPlatform::GetGameRequestList, "FacebookPlatform.GetGameRequestList()", "OnError(Send_Request_Data"},
     {[] { FacebookPlatform::DeleteGameRequest("r"); }, R"(FacebookPlatform.DeleteGameRequest("r"))", "OnError(Delete"},
     {[] { TwitterPlatform::Compose("m", "p"); }, R"(TwitterPlatform.Compose("m", "p"))", "OnError(Compose"},
-    {[] { TwitterPlatform::Logout(), FacebookPlatform::LogOut(); }, "TwitterPlatform.LogOut() FacebookPlatform.LogOut()"},
+    {[] { TwitterPlatform::Logout(), FacebookPlatform::LogOut(); },
+     "TwitterPlatform.LogOut() FacebookPlatform.LogOut()"},
     {[] { InstagramPlatform::SharePhoto("p"); }, R"(InstagramPlatform.SharePhoto("p"))", "OnError(SharePhoto"},
 
-    {[] { RealTimeVoicePlatform::Instance().GetHostInfo("7"); }, R"(RealTimeVoicePlatform.CheckHostInfo("7"))", "Updated"},
+    {[] { RealTimeVoicePlatform::Instance().GetHostInfo("7"); }, R"(RealTimeVoicePlatform.CheckHostInfo("7"))",
+     "Updated"},
     {[] { RealTimeVoicePlatform::Instance().SyncAllHostInfo(); }, "RealTimeVoicePlatform.SyncAllHostInfo()", "Done"},
     {[] { RealTimeVoicePlatform::Instance().DeleteRecentImage("k"); },
      R"(RealTimeVoicePlatform.DeleteRecentImage("k"))", "DeleteRecentImageFail"},
@@ -139,7 +142,8 @@ const Call kCalls[] = {
      R"(WaitProgress.SetProgressMessage("m") WaitProgress.ShowProgress() WaitProgress.DismissProgress())"},
     {[] { OrvoTools::CheckNetworkConnection(), OrvoTools::GetNetworkType(); },
      "VqTools.CheckNetworkConnection() VqTools.GetNetworkType()"},
-    {[] { PermissionManager::Instance().OpenPermissionSetting(); }, "PermissionManager.OpenPermissionSetting()", kWarning},
+    {[] { PermissionManager::Instance().OpenPermissionSetting(); }, "PermissionManager.OpenPermissionSetting()",
+     kWarning},
 };
 
 class SdkCalls : public SdkTest {

@@ -179,8 +179,9 @@ TEST_F(SdkLines, ScriptsReadAndReplaceSlotsAndCallHandlers) {
 }
 
 std::string Damage(std::string text, std::mt19937& random) {
-    const std::string pieces[] = {"@@@", "###", "2147483647", "-2147483648", "1e999", "\"", "\\", "\xff", "{", "[",
-                                  "]",   "}",   "null",       std::string(1, '\0'), std::string(20000, '[')};
+    const std::string pieces[] = {
+        "@@@", "###",  "2147483647",         "-2147483648",          "1e999", "\"", "\\", "\xff", "{", "[", "]",
+        "}",   "null", std::string(1, '\0'), std::string(20000, '[')};
     for (int edits = 1 + random() % 3; edits > 0; --edits) {
         const std::size_t at = random() % (text.size() + 1);
         text.replace(at, random() % 3, random() % 4 ? pieces[random() % std::size(pieces)] : "");

@@ -30,7 +30,10 @@ constexpr const char* kUser = "vq_mobileacc/oauth/user.aspx";
 constexpr const char* kPageToken = "accbinder/account_binder_app/ext/GameTokenFun_Test.php";
 
 // A web view in which the test plays the page and the player; also the browser.
-class ScriptedWeb : public WebViews, public WebView, public UrlOpener, public std::enable_shared_from_this<ScriptedWeb> {
+class ScriptedWeb : public WebViews,
+                    public WebView,
+                    public UrlOpener,
+                    public std::enable_shared_from_this<ScriptedWeb> {
 public:
     std::shared_ptr<WebView> Create(Listener newListener) override {
         listener = std::move(newListener);
@@ -98,7 +101,9 @@ protected:
     static int Now() { return VQPlugin::GetNowTimeStamp(); }
 
     // The clock stands still meanwhile, so that time stamps are known.
-    void WaitForPageOrEvent() { EXPECT_TRUE(RunUntil([&] { return web->isOpen || !events.empty(); }, 0)); }
+    void WaitForPageOrEvent() {
+        EXPECT_TRUE(RunUntil([&] { return web->isOpen || !events.empty(); }, 0));
+    }
     std::string Outcome() {
         EXPECT_TRUE(RunUntil([&] { return !events.empty(); }, 0));
         return Join(std::exchange(events, {}), ", ");
@@ -136,7 +141,8 @@ TEST_F(WebPlugin, AGuestKeepsTheDeviceTokenInProtectedStorage) {
     EXPECT_EQ(Outcome(), "success: ok");
     EXPECT_EQ(LastQuery(kBinder), R"(k=8 | p={"0":"device-token","1":0,"2":"Demo"})");
     EXPECT_EQ(plugin().GetGuestDeviceToken(), "device-token");
-    EXPECT_THAT(*ReadFileText(Application::settings().dataDirectory / "preferences.json"), Not(HasSubstr("device-token")));
+    EXPECT_THAT(*ReadFileText(Application::settings().dataDirectory / "preferences.json"),
+                Not(HasSubstr("device-token")));
 
     plugin().ClearData();
     EXPECT_EQ(plugin().GetGuestDeviceToken(), "");
@@ -184,8 +190,9 @@ TEST_F(WebPlugin, APlatformLoginGoesThroughThePageOnceAndLogsNoSecret) {
     web->GoTo("http://platform/vq_login.aspx?code=no&vq_login.aspx?code=c%2Bo+de");
     EXPECT_EQ(Outcome(), "success: ok");
     EXPECT_FALSE(web->isOpen);
-    EXPECT_EQ(LastQuery(kAuthorize), "grant_type=authorization_code | client_id=wm8 | client_secret=s3cr+t | "
-                                     "redirect_uri=http://back/a&b | code=c+o+de");
+    EXPECT_EQ(LastQuery(kAuthorize),
+              "grant_type=authorization_code | client_id=wm8 | client_secret=s3cr+t | "
+              "redirect_uri=http://back/a&b | code=c+o+de");
     EXPECT_EQ(LastQuery(kUser), "access_token=acc#ess");
     EXPECT_EQ(LastQuery(kBinder), R"(k=8 | p={"0":"acc#ess","1":2,"2":"Demo"})");
     EXPECT_EQ(StoredToken::ReadNumber("VQMP_ExpiresTime_FB"), Now() + 3540);
@@ -247,7 +254,8 @@ TEST_F(WebPlugin, TheStorePageIsSignedOverTheRawValues) {
 
 TEST_F(WebPlugin, APageMayOpenWebAddressesOnlyAndItsCloseIsAnError) {
     plugin().RunWebView("http://page/", nullptr);
-    for (const char* message : {"browser://?url=x&url=https://a/b", "browser://?url=file:///etc/passwd", "browser://"}) {
+    for (const char* message :
+         {"browser://?url=x&url=https://a/b", "browser://?url=file:///etc/passwd", "browser://"}) {
         web->listener.message("browser", message);
     }
     EXPECT_THAT(web->browsed, ElementsAre("https://a/b"));

@@ -2,6 +2,8 @@
 // `To<&Owner::Method>` is a method of any of those in the shape of a method of ResMgr, for its description.
 #pragma once
 
+#include <functional>
+
 #include "content/resources/res_mgr.h"
 #include "engine/base/per_run.h"
 
@@ -14,9 +16,9 @@ template <auto kMethod, class R, class Owner, class... P>
 struct ResMgrForwarder<kMethod, R (Owner::*)(P...)> {
     static R Call([[maybe_unused]] ResMgr& self, P... arguments) {
         if constexpr (std::derived_from<ResMgr, Owner>) {
-            return (static_cast<Owner&>(self).*kMethod)(arguments...);
+            return std::invoke(kMethod, self, arguments...);
         } else {
-            return (PerRun<Owner>().*kMethod)(arguments...);
+            return std::invoke(kMethod, PerRun<Owner>(), arguments...);
         }
     }
 };

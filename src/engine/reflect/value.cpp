@@ -207,9 +207,7 @@ const Value& Results::operator[](size_t index) const {
     return index == 0 ? _first : _rest[index - 1];
 }
 
-void Results::Add(Value value) {
-    (_size++ == 0 ? _first : _rest.emplace_back()) = std::move(value);
-}
+void Results::Add(Value value) { (_size++ == 0 ? _first : _rest.emplace_back()) = std::move(value); }
 
 ArgList Results::ToList() const {
     const ArgList all = _size > 0 ? MakeArgs(_first) : nullptr;

@@ -62,7 +62,8 @@ public:
     template <std::same_as<double> T>
     Value(const T& number) : _form(Form::Number), _number(number) {}
     template <class T>
-    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, double>) Value(const T& value) : Value(From(Argument::Of(detail::Carry(value)))) {}
+    requires(!std::is_same_v<T, Value> && !std::is_same_v<T, double>) Value(const T& value)
+        : Value(From(Argument::Of(detail::Carry(value)))) {}
     static Value From(Argument argument);
     // A struct, list, map or function of `type` that `value` owns.
     static Value Box(const TypeInfo& type, std::shared_ptr<void> value);
@@ -102,7 +103,9 @@ public:
     const std::string& text() const { return _text; }
     Ref object() const { return _form == Form::Object ? Ref(_id, _shared) : Ref(); }
     ScriptRef script() const;
-    ScriptObject* scriptObject() const { return _form == Form::Script ? static_cast<ScriptObject*>(_shared.get()) : nullptr; }
+    ScriptObject* scriptObject() const {
+        return _form == Form::Script ? static_cast<ScriptObject*>(_shared.get()) : nullptr;
+    }
     const TypeInfo* boxedType() const { return _type; }
     const std::shared_ptr<void>& boxed() const { return _shared; }
 

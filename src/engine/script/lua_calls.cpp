@@ -142,14 +142,17 @@ union Scalar {
     void* object;
 };
 
-bool IsScalar(const TypeInfo& type) { return type.kind <= Kind::Double && (type.kind != Kind::Integer || type.size == 4); }
+bool IsScalar(const TypeInfo& type) {
+    return type.kind <= Kind::Double && (type.kind != Kind::Integer || type.size == 4);
+}
 
 bool TakesOnlyScalars(const MethodInfo& method) {
     const Signature& signature = *method.callable.signature;
     if (method.isStatic || signature.parameters.size() > kMostScalars) return false;
     const ReferenceOps* self = signature.parameters.front().type->reference;
     return self && self->holding == Holding::Required && (!signature.result || IsScalar(*signature.result)) &&
-           std::ranges::all_of(method.parameters(), [](const Parameter& each) { return !each.out && IsScalar(*each.type); });
+           std::ranges::all_of(method.parameters(),
+                               [](const Parameter& each) { return !each.out && IsScalar(*each.type); });
 }
 
 bool ReadScalar(lua_State* L, int index, const TypeInfo& type, Scalar& out) {
@@ -176,7 +179,8 @@ int CallWithScalars(Binding& binding) {
     Object* object = box ? box->object.get() : nullptr;
     if (!object || lua_gettop(L) != count) return CallMethod(binding);
     const ReferenceOps& self = *parameters.front().type->reference;
-    if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo())) return CallMethod(binding);
+    if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo()))
+        return CallMethod(binding);
     binding.lastSelf = box->info;
 
     Scalar values[kMostScalars], result;

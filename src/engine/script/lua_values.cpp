@@ -151,7 +151,8 @@ void Push(LuaState& state, const TypeInfo& type, const void* value) {
         case Kind::SharedList: return PushShared(state, *type.element, type.wrapper->share(value));
         case Kind::Function:
             if (type.function->empty(value)) return lua_pushnil(L);
-            if (const ScriptRef* script = type.function->script(value)) return state.PushReference(script->object().get());
+            if (const ScriptRef* script = type.function->script(value))
+                return state.PushReference(script->object().get());
             [[fallthrough]];
         case Kind::List:
         case Kind::Map: return PushShared(state, type, MakeSharedValue(type, value));
