@@ -1,12 +1,17 @@
 #include "content/resources/patch_files.h"
 
+#include <httplib.h>
+
 #include <random>
+#include <thread>
 
 #include "app/settings/config_general.h"
 #include "content/resources/disk_space.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "core/time/date_time.h"
+#include "engine/assets/text_asset.h"
+#include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/web/reachability.h"
 #include "support/game/content_test.h"
@@ -25,6 +30,27 @@ const FileSet kSources{
     {"bundles/sound.bundle/a.txt", "sound"},
     {"bundles/fx/fx_a.txt", "a"},
     {"bundles/fx/fx_b.txt", "b"},
+};
+
+// A static file server that knows nothing of this client: it serves its folder with the library's own file handling.
+class PlainFileServer {
+public:
+    explicit PlainFileServer(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        _server.set_keep_alive_max_count(1);  // an idle connection would hold up the end for seconds
+        _server.set_mount_point("/", folder.string());
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~PlainFileServer() { _server.stop(); }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::jthread _thread;
 };
 
 class Patching : public ContentTest {
@@ -208,6 +234,29 @@ TEST_F(Patching, AFailingScriptDoesNotBlockLaterChecks) {
 
     EXPECT_TRUE(RunUntil([] { return !bundles().IsChecking(); }));
     ExpectError("oops");
+}
+
+TEST_F(Patching, AnyStaticFileServerCanBeTheHost) {
+    const PlainFileServer server(temp / "plain");
+    FileSet sources = kSources;
+    sources["scripts/Main.lua"] = "return 'hello'";
+    const pack::PackedContent packed = pack::Pack(sources, {.baseAddress = server.address()});
+    pack::WriteFolder(temp / "plain", packed.host);
+    pack::WriteFolder(Application::dataPath(), packed.app);
+    const std::size_t askedOfTheSampleHost = host().requests().size();
+    RestartEngine();
+    StartBundleManager();
+    SetVersion("1.10.0");
+
+    for (const auto load :
+         {PatchFiles::LoadPatchList, PatchFiles::LoadZvkVersion, PatchFiles::LoadVersion, PatchFiles::LoadBundleSize}) {
+        EXPECT_EQ(Outcome(load), Done);
+    }
+    EXPECT_EQ(ResourcesPath::PatchHost(), server.address());
+    EXPECT_EQ(Fetch("sound")->bundleOP()->Load<TextAsset>("a")->text(), "sound");
+    EXPECT_EQ(Fetch("fx/fx_b")->bundleOP()->Load<TextAsset>("fx_b")->text(), "b");
+    EXPECT_EQ(Fetch("unload")->error(), "");
+    EXPECT_EQ(host().requests().size(), askedOfTheSampleHost);
 }
 
 TEST(FreeSpace, IsUnknownWithoutAPath) {
