@@ -2,11 +2,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/canvas/text.h"
+#include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "support/game/ui_test.h"
 #include "ui/components/wnd_particle.h"
 #include "ui/framework/layout_cache.h"
+#include "ui/framework/wnd_form_factory.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/framework/wnd_form_lua.h"
 #include "ui/framework/wnd_root.h"
@@ -209,6 +211,17 @@ TEST_F(Windows, TheRunMayEndWhileALayoutLoads) {
     const std::weak_ptr<WndForm> parent = Open(kA), loading = parent.lock()->CreateWndForm(kB);
     RestartEngine();
     EXPECT_TRUE(parent.expired() && loading.expired());
+}
+
+TEST_F(Windows, TheNativeIdsAreRegisteredAndEveryOtherIdIsServedByLua) {
+    WndFormFactory::AutoRegist();
+    for (const WndFormID id : {1, 2, 5, 9, 23, 34}) {
+        const auto wnd = WndFormFactory::CreateWndForm(id);
+        ASSERT_TRUE(wnd) << id;
+        EXPECT_EQ(TypeRegistry::Instance().ClassOfObject(*wnd).name(), EWndFormIDMapping::GetWndFormString(id));
+    }
+    EXPECT_TRUE(WndForm_Lua::Of(WndFormFactory::CreateWndForm(kA).get()));
+    EXPECT_THAT(Logged(LogType::Warning), Contains(testing::StartsWith("WndFormFactory: 6, ")));
 }
 
 TEST_F(Windows, TheQuitComesOnTheThirdPollOnly) {
