@@ -5,8 +5,15 @@ pkg_check_modules(SYSTEM REQUIRED sdl2 epoxy stb imgui freetype2 re2 luajit open
                   libzip pugixml inih INIReader fmt libcrypto)
 include_directories(SYSTEM ${SYSTEM_INCLUDE_DIRS})
 
+# LuaJIT is linked in whole: a bound call makes several calls into it, and each costs twice as much through a shared
+# library. Its interface stays exported for the native Lua modules that are loaded at run time.
+list(TRANSFORM SYSTEM_LIBRARIES REPLACE "^luajit-5.1$" "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/libluajit-5.1.a")
+
 add_library(libraries INTERFACE)
-target_link_libraries(libraries INTERFACE ${SYSTEM_LIBRARIES} lua5.1-cjson lua5.1-lpeg lua5.1-socket)
+target_link_libraries(libraries INTERFACE ${SYSTEM_LIBRARIES} lua5.1-cjson lua5.1-lpeg lua5.1-socket ${CMAKE_DL_LIBS} m)
+foreach(prefix lua_ luaL_ luaopen_ luaJIT_)
+    target_link_options(libraries INTERFACE "LINKER:--export-dynamic-symbol=${prefix}*")
+endforeach()
 
 # Only the sample patch host and the tests serve HTTP.
 pkg_check_modules(HTTPLIB REQUIRED cpp-httplib libssl)
