@@ -75,7 +75,10 @@ protected:
     void onFirstPacket() override { events.push_back("key"); }
     void onClose() override { events.push_back("close"); }
     void onError(const std::string& errMsg) override { events.push_back(errMsg); }
-    void onData(FlashResponseBase& r) override { events.push_back(Format("{0}:{1}", r.prt(), r.ReadByte())); }
+    void onData(FlashResponseBase& r) override {
+        events.push_back(Format("{0}:{1}", r.prt(), r.ReadByte()));
+        if (failingHandler) throw std::runtime_error("handler fault");
+    }
 
     void NewPump() {
         pump.emplace(*this);
@@ -98,6 +101,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    bool failingHandler = false;
     std::shared_ptr<ScriptedNetwork> network;
     std::optional<NetSocket> pump;
 };
@@ -117,6 +121,12 @@ TEST_F(Pump, TriesAnIPv4AddressThenItsNat64FormWithOneOutcomeEach) {
     EXPECT_FALSE(pump->FlashSocket_Connect_Start("192.0.2.1", 1));
     EXPECT_TRUE(pump->IsConnected());
     EXPECT_THAT(TakeErrors(), ElementsAre("refused", "refused"));
+
+    UseScriptedNetwork();
+    network->answers = {Refuse, Accept};
+    EXPECT_FALSE(pump->FlashSocket_Connect_Start("2001:db8::1", 1));
+    EXPECT_THAT(network->tried, ElementsAre("2001:db8::1"));
+    ExpectError("refused");
 }
 
 TEST_F(Pump, ConnectsOverIPv6AndRefusesImpossiblePorts) {
@@ -145,6 +155,16 @@ TEST_F(Pump, DeliversTheSamePacketsWhereverTheStreamIsCut) {
     Bytes largest(65532, 42);
     EXPECT_TRUE(Arrive(Joined({kResponsePacket, server::WireCodec(kKey).Packet(largest)})));
     EXPECT_EQ(events.back(), "10794:42");
+}
+
+TEST_F(Pump, GivesAFailingHandlerEachPacketOnceAndGoesOn) {
+    ConnectScripted();
+    failingHandler = true;
+    EXPECT_TRUE(Arrive(Joined({kKeyPacket, kResponsePacket, kResponsePacket})));
+    EXPECT_TRUE(Arrive(kResponsePacket));
+    EXPECT_THAT(events, ElementsAre("key", "5:42", "5:42", "5:42"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("handler fault"), testing::HasSubstr("handler fault"),
+                                          testing::HasSubstr("handler fault")));
 }
 
 TEST_F(Pump, ReportsEachFailureAndThenClosesOnce) {
