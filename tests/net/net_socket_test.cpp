@@ -2,9 +2,12 @@
 
 #include "engine/base/format.h"
 #include "engine/base/service.h"
+#include "game_server/game_server.h"
+#include "game_server/messages.h"
 #include "game_server/wire_codec.h"
 #include "net/flash_response.h"
 #include "net/net_packet.h"
+#include "net/tcp_stream_web_socket.h"
 #include "support/engine_test.h"
 #include "support/game/raw_socket.h"
 #include "wire_vectors.h"
@@ -261,6 +264,27 @@ TEST_F(Pump, LosesNothingToAPeerThatStopsReadingAndSurvivesItsReset) {
     EXPECT_FALSE(pump->Run());
     EXPECT_EQ(events.back(), "close");
     ExpectError("[Socket Error]: Write Error-1");
+}
+
+TEST_F(Pump, RefusesAWebSocketMessageLongerThanTheRoomLeftAndTakesTheNext) {
+    const server::GameServer server(
+        {.onJoin = [](server::Client& client) { client.Send(server::Response(5).Byte(42)); }},
+        {.webSocket = true, .key = kKey});
+    const std::shared_ptr<ISocket> transport = TcpStreamWebSocket::Factory().Create();
+    bool completed = false;
+    transport->BeginConnect({"127.0.0.1", server.port()}, [&] { completed = true; });
+    ASSERT_TRUE(transport->WaitForConnect(std::chrono::seconds(10)) && completed);
+    transport->EndConnect();
+
+    std::array<std::uint8_t, 10> room;
+    ASSERT_TRUE(RunUntil([&] { return transport->IsAvailableForRead(); }));
+    const ISocket::Transfer refused = transport->Receive(room);
+    EXPECT_EQ(std::pair(refused.count, refused.errorCode), std::pair(0, 1)) << "reads as a closed connection";
+    EXPECT_THAT(TakeErrors(), ElementsAre("WebSocket Buffer too small."));
+
+    ASSERT_TRUE(RunUntil([&] { return transport->IsAvailableForRead(); }));
+    EXPECT_EQ(transport->Receive(room).count, static_cast<int>(kResponsePacket.size()));
+    EXPECT_EQ(Bytes(room.begin(), room.begin() + kResponsePacket.size()), kResponsePacket);
 }
 
 }  // namespace
