@@ -2,9 +2,12 @@
 
 #include "engine/base/format.h"
 #include "engine/base/service.h"
+#include "game_server/game_server.h"
+#include "game_server/messages.h"
 #include "game_server/wire_codec.h"
 #include "net/flash_response.h"
 #include "net/net_packet.h"
+#include "net/tcp_stream_web_socket.h"
 #include "support/engine_test.h"
 #include "support/game/raw_socket.h"
 #include "wire_vectors.h"
@@ -75,7 +78,10 @@ protected:
     void onFirstPacket() override { events.push_back("key"); }
     void onClose() override { events.push_back("close"); }
     void onError(const std::string& errMsg) override { events.push_back(errMsg); }
-    void onData(FlashResponseBase& r) override { events.push_back(Format("{0}:{1}", r.prt(), r.ReadByte())); }
+    void onData(FlashResponseBase& r) override {
+        events.push_back(Format("{0}:{1}", r.prt(), r.ReadByte()));
+        if (failingHandler) throw std::runtime_error("handler fault");
+    }
 
     void NewPump() {
         pump.emplace(*this);
@@ -98,6 +104,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    bool failingHandler = false;
     std::shared_ptr<ScriptedNetwork> network;
     std::optional<NetSocket> pump;
 };
@@ -117,6 +124,12 @@ TEST_F(Pump, TriesAnIPv4AddressThenItsNat64FormWithOneOutcomeEach) {
     EXPECT_FALSE(pump->FlashSocket_Connect_Start("192.0.2.1", 1));
     EXPECT_TRUE(pump->IsConnected());
     EXPECT_THAT(TakeErrors(), ElementsAre("refused", "refused"));
+
+    UseScriptedNetwork();
+    network->answers = {Refuse, Accept};
+    EXPECT_FALSE(pump->FlashSocket_Connect_Start("2001:db8::1", 1));
+    EXPECT_THAT(network->tried, ElementsAre("2001:db8::1"));
+    ExpectError("refused");
 }
 
 TEST_F(Pump, ConnectsOverIPv6AndRefusesImpossiblePorts) {
@@ -145,6 +158,16 @@ TEST_F(Pump, DeliversTheSamePacketsWhereverTheStreamIsCut) {
     Bytes largest(65532, 42);
     EXPECT_TRUE(Arrive(Joined({kResponsePacket, server::WireCodec(kKey).Packet(largest)})));
     EXPECT_EQ(events.back(), "10794:42");
+}
+
+TEST_F(Pump, GivesAFailingHandlerEachPacketOnceAndGoesOn) {
+    ConnectScripted();
+    failingHandler = true;
+    EXPECT_TRUE(Arrive(Joined({kKeyPacket, kResponsePacket, kResponsePacket})));
+    EXPECT_TRUE(Arrive(kResponsePacket));
+    EXPECT_THAT(events, ElementsAre("key", "5:42", "5:42", "5:42"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("handler fault"), testing::HasSubstr("handler fault"),
+                                          testing::HasSubstr("handler fault")));
 }
 
 TEST_F(Pump, ReportsEachFailureAndThenClosesOnce) {
@@ -241,6 +264,27 @@ TEST_F(Pump, LosesNothingToAPeerThatStopsReadingAndSurvivesItsReset) {
     EXPECT_FALSE(pump->Run());
     EXPECT_EQ(events.back(), "close");
     ExpectError("[Socket Error]: Write Error-1");
+}
+
+TEST_F(Pump, RefusesAWebSocketMessageLongerThanTheRoomLeftAndTakesTheNext) {
+    const server::GameServer server(
+        {.onJoin = [](server::Client& client) { client.Send(server::Response(5).Byte(42)); }},
+        {.webSocket = true, .key = kKey});
+    const std::shared_ptr<ISocket> transport = TcpStreamWebSocket::Factory().Create();
+    bool completed = false;
+    transport->BeginConnect({"127.0.0.1", server.port()}, [&] { completed = true; });
+    ASSERT_TRUE(transport->WaitForConnect(std::chrono::seconds(10)) && completed);
+    transport->EndConnect();
+
+    std::array<std::uint8_t, 10> room;
+    ASSERT_TRUE(RunUntil([&] { return transport->IsAvailableForRead(); }));
+    const ISocket::Transfer refused = transport->Receive(room);
+    EXPECT_EQ(std::pair(refused.count, refused.errorCode), std::pair(0, 1)) << "reads as a closed connection";
+    EXPECT_THAT(TakeErrors(), ElementsAre("WebSocket Buffer too small."));
+
+    ASSERT_TRUE(RunUntil([&] { return transport->IsAvailableForRead(); }));
+    EXPECT_EQ(transport->Receive(room).count, static_cast<int>(kResponsePacket.size()));
+    EXPECT_EQ(Bytes(room.begin(), room.begin() + kResponsePacket.size()), kResponsePacket);
 }
 
 }  // namespace

@@ -15,5 +15,11 @@ TEST(ScriptDriver, TalksToTheSampleServerWithARandomRollingKey) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+TEST(ScriptDriver, ANetworkModuleLivesThroughSplitStreamsAStalledPeerReconnectionAndItsEnd) {
+    const std::string command = Format("'{0}' '{1}'", ProgramDirectory() / "kavrix-script",
+                                       SourceDirectory() / "tests/net/connection_life.lua");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 }  // namespace
 }  // namespace kavrix::test
