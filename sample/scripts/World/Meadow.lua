@@ -8,10 +8,14 @@ Meadow = {
     -- The gate's leaves stand open, so only walls and NPCs block.
     DOOR_FLAG = 3,
     SPEED = 45,
+    LONGEST_WALK = 1024,
 }
 
 local Vector3, Input = Engine.Vector3, Engine.Input
 local DRAG_PIXELS = 12
+-- Farther than this, a walk follows the navigation points, and tile paths only join them.
+local LONG_WALK = 200
+local ROUTE_STEPS = 50
 
 local function tileOf(position) return math.floor(position.x / Map.TILE), math.floor(position.z / Map.TILE) end
 
@@ -45,6 +49,9 @@ function Meadow.Load()
     Meadow.finder.blockWidth, Meadow.finder.blockHeight = Meadow.width, Meadow.height
     Meadow.finder.blockData = Meadow.tiles
     Meadow.finder.ICON_SIZE = Map.TILE
+    Meadow.router = PathFindEngine_NavigationPointAsync.New()
+    Meadow.router.ExtraPathFindEngine = Meadow.finder
+    Meadow.router:LoadAsset(Meadow.FILE)
 end
 
 function Meadow:OnEntered()
@@ -68,6 +75,7 @@ end
 function Meadow:OnLeft()
     UpdateBeat:Remove(Meadow.Tick, Meadow)
     FixedUpdateBeat:Remove(Meadow.Follow, Meadow)
+    Meadow.router:CancelFindPathAsync()
     Meadow.ShowTiles(false)
     Meadow.follow, Meadow.walk, Meadow.camera = nil, nil, nil
 end
@@ -80,18 +88,52 @@ function Meadow:Follow()
     if root then self.follow:FixedUpdate(Engine.Time.fixedDeltaTime, root.position, root) end
 end
 
--- Asks the server to walk the player to a point on the ground.
-function Meadow.WalkTo(point)
-    local startX, startY = tileOf(PlayerObject.root.position)
+-- The tiles from a tile to the one of a point, the first included; nil when there is no way.
+local function tilesBetween(fromTile, point)
     local goalX, goalY = tileOf(point)
+    local startX, startY = fromTile % Meadow.width, math.floor(fromTile / Meadow.width)
     local result, path = Meadow.finder:FindPath(startX, startY, goalX, goalY, Meadow.DOOR_FLAG)
-    if result ~= PathFindEngine.PathFindState.Success then return false end
+    if result ~= PathFindEngine.PathFindState.Success or path[0].idx ~= fromTile then return nil end
     local tiles = {}
     for i = 0, path.Length - 1 do tiles[#tiles + 1] = path[i].idx end
-    Meadow.shownPath = path
-    if Meadow.overlay then Meadow.overlay:UpdatePilotDatas(path) end
+    return tiles
+end
+
+-- Leg after leg, each from the tile where the last one ended.
+local function tilesAlong(fromTile, points)
+    local tiles = { fromTile }
+    for _, point in ipairs(points) do
+        local leg = tilesBetween(tiles[#tiles], point)
+        if not leg then return nil end
+        for i = 2, #leg do tiles[#tiles + 1] = leg[i] end
+    end
+    return tiles
+end
+
+local function send(tiles)
+    if not tiles then return end
+    -- The server takes no longer walks; the rest can be tapped again.
+    for i = #tiles, Meadow.LONGEST_WALK + 1, -1 do tiles[i] = nil end
+    local shown = {}
+    for i, tile in ipairs(tiles) do shown[i] = PathFindEngine.PathTileData.New(i == #tiles and 1 or 2, tile) end
+    Meadow.shownPath = shown
+    if Meadow.overlay then Meadow.overlay:UpdatePilotDatas(shown) end
     Sender.Walk(tiles)
-    return true
+end
+
+-- Asks the server to walk the player to a point on the ground.
+function Meadow.WalkTo(point)
+    local from = PlayerObject.root.position
+    local startX, startY = tileOf(from)
+    local fromTile = startX + startY * Meadow.width
+    if (point - from).magnitude < LONG_WALK then return send(tilesBetween(fromTile, point)) end
+    Meadow.router:FindPathAsync2(math.floor(from.x), math.floor(from.z), math.floor(point.x), math.floor(point.z),
+        function(result, positions)
+            local points = {}
+            if result == PathFindEngine.PathFindState.Success then points = positions:ToTable() end
+            points[#points + 1] = point
+            send(tilesAlong(fromTile, points) or tilesBetween(fromTile, point))
+        end)
 end
 
 -- Of the tile centres, those where the way must turn: from each point, straight on to the last one in sight.
@@ -171,6 +213,7 @@ end
 function Meadow:Tick()
     local root = PlayerObject.root
     if not root then return end
+    self.router:Update(ROUTE_STEPS)
     if self.walk and not step(self.walk, root, Engine.Time.deltaTime) then
         self.walk, PlayerObject.isMoving = nil, false
     end
