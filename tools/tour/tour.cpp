@@ -58,8 +58,8 @@ void InGame(Player& player) {
     player.Wait(kSettle);
 }
 
-// Deep in the yard, past its open gate and beside the well, so that the camera comes in after the traveller.
-constexpr Vector3 kInTheYard{525, 4, 205};
+// Deep in the yard, past its open gate and the well, so that the camera comes in after the traveller.
+constexpr Vector3 kInTheYard{515, 4, 270};
 
 Vector3 Traveller(Player& player) {
     const auto traveller = player.Find("Player");
@@ -86,10 +86,10 @@ void MeadowWalked(Player& player) {
     player.Wait(kSettle);
 }
 
-// The camera swings round towards the well, and closes in.
+// The camera swings round and up, to look back over the well to the gate, and closes in.
 void MeadowTurned(Player& player) {
     const ScreenPoint middle = OnScreen(Traveller(player) + Vector3{0, 10, 0});
-    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x - 300, middle.position.y}, 12));
+    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x + 600, middle.position.y + 100}, 12));
     InputFeed::MouseMove(middle.position);
     InputFeed::Wheel({0, 2});
     player.Wait(kSettle);

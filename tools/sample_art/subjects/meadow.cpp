@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "engine/base/bytes.h"
@@ -21,6 +22,10 @@ constexpr float kWallHeight = 26;
 // The tile flags, as the path finders read them.
 enum Flag : std::uint8_t { kFree = 0, kWall = 1, kNearWall = 4, kGate = 16 };
 
+struct Spot {
+    int x, y;
+};
+
 struct TileRect {
     int x0, y0, x1, y1;  // inclusive
     bool Contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
@@ -33,6 +38,9 @@ constexpr Vector2 kPond{150, 340};
 constexpr Vector2 kPondRadius{62, 40};
 constexpr Vector2 kSpawn{320, 230};
 constexpr Vector2 kWell{490, 240};
+// Crates and barrels stacked in the yard's corners; each blocks its tile.
+constexpr Spot kCrates[] = {{55, 31}, {56, 31}, {56, 30}, {41, 32}};
+constexpr Spot kBarrels[] = {{42, 15}, {43, 15}, {41, 16}, {56, 15}};
 
 Vector2 CenterOf(int x, int y) { return {(x + 0.5f) * kTile, (y + 0.5f) * kTile}; }
 
@@ -98,6 +106,9 @@ struct Plan {
             }
         }
         for (const Vector2 pine : pines) At(static_cast<int>(pine.x / kTile), static_cast<int>(pine.y / kTile)) = kWall;
+        for (const auto& tiles : {std::span<const Spot>(kCrates), std::span<const Spot>(kBarrels)}) {
+            for (const Spot tile : tiles) At(tile.x, tile.y) = kWall;
+        }
         for (int x = 48; x <= 49; ++x) {
             for (int y = 23; y <= 24; ++y) At(x, y) = kWall;  // the well
         }
@@ -209,6 +220,18 @@ std::string Walls(const Plan& plan) {
     for (const float side : {-1.f, 1.f})
         model.AddBox({kWell.x + side * 8, kYardHeight + 14, kWell.y}, {1.5f, 14, 1.5f}, Rgb(0x6B4A2B));
     model.AddBox({kWell.x, kYardHeight + 22, kWell.y}, {22, 3, 16}, Rgb(0xA0452E));
+    for (const Spot crate : kCrates) {
+        const Vector2 c = CenterOf(crate.x, crate.y);
+        const float size = 8.5f - Chance(crate.x, crate.y);
+        model.AddBox({c.x, kYardHeight + size / 2, c.y}, Vector3::one() * size, Rgb(0xB7874E));
+        model.AddBox({c.x, kYardHeight + size / 2, c.y}, {size + 0.3f, 1.2f, size + 0.3f}, Rgb(0x6B4A2B));
+    }
+    model.AddBox({CenterOf(56, 31).x, kYardHeight + 12, CenterOf(56, 31).y}, Vector3::one() * 7, Rgb(0xC4975C));
+    for (const Spot barrel : kBarrels) {
+        const Vector2 c = CenterOf(barrel.x, barrel.y);
+        model.AddEllipsoid({c.x, kYardHeight + 5, c.y}, {7, 11, 7}, Rgb(0x8A5A32));
+        model.AddEllipsoid({c.x, kYardHeight + 5, c.y}, {7.4f, 1.2f, 7.4f}, Rgb(0x4A4A50));
+    }
     return model.Gltf();
 }
 
