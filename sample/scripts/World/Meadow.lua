@@ -88,7 +88,7 @@ function Meadow:Follow()
     if root then self.follow:FixedUpdate(Engine.Time.fixedDeltaTime, root.position, root) end
 end
 
--- The tiles from a tile to the one of a point, the first included; nil when there is no way.
+-- The tiles from a tile to the one of a point, the first included, and the path as found; nil when there is no way.
 local function tilesBetween(fromTile, point)
     local goalX, goalY = tileOf(point)
     local startX, startY = fromTile % Meadow.width, math.floor(fromTile / Meadow.width)
@@ -96,7 +96,7 @@ local function tilesBetween(fromTile, point)
     if result ~= PathFindEngine.PathFindState.Success or path[0].idx ~= fromTile then return nil end
     local tiles = {}
     for i = 0, path.Length - 1 do tiles[#tiles + 1] = path[i].idx end
-    return tiles
+    return tiles, path
 end
 
 -- Leg after leg, each from the tile where the last one ended.
@@ -110,12 +110,15 @@ local function tilesAlong(fromTile, points)
     return tiles
 end
 
-local function send(tiles)
+-- `shown` is the path for the tile overlay, which a walk of several legs makes anew.
+local function send(tiles, shown)
     if not tiles then return end
     -- The server takes no longer walks; the rest can be tapped again.
     for i = #tiles, Meadow.LONGEST_WALK + 1, -1 do tiles[i] = nil end
-    local shown = {}
-    for i, tile in ipairs(tiles) do shown[i] = PathFindEngine.PathTileData.New(i == #tiles and 1 or 2, tile) end
+    if not shown then
+        shown = {}
+        for i, tile in ipairs(tiles) do shown[i] = PathFindEngine.PathTileData.New(i == #tiles and 1 or 2, tile) end
+    end
     Meadow.shownPath = shown
     if Meadow.overlay then Meadow.overlay:UpdatePilotDatas(shown) end
     Sender.Walk(tiles)
