@@ -69,5 +69,29 @@ TEST(SampleRules, ReconnectionTakesOverAndOnlyTheOwnerSelectsACharacter) {
     EXPECT_EQ(std::tuple(old.received, fresh.received, other.received), std::tuple(0, 1, 0));
 }
 
+TEST(SampleRules, WalksOfNeighbouringTilesReachEveryoneInTheGame) {
+    const GameRules rules = MakeSampleRules();
+    Peer walker(rules, 1), watcher(rules, 2), outsider(rules, 3);
+    const auto walk = [](std::vector<std::uint32_t> tiles) {
+        Response request = Peer::Command(Protocol::CMD_REQUEST_MOVE).Word(static_cast<std::uint32_t>(tiles.size()));
+        for (const std::uint32_t tile : tiles) request.Dword(tile);
+        return request;
+    };
+    EXPECT_THROW(walker.Ask(walk({5, 6})), ProtocolError) << "before a character was selected";
+    for (auto [peer, id, name] :
+         {std::tuple(&walker, "123456789", "Alice"), std::tuple(&watcher, "987654321", "Bob")}) {
+        peer->Login(1, id, kToken);
+        peer->Ask(Peer::Command(Protocol::CMD_CREATE_CHAR).Utf(name).Byte(1));
+        peer->Ask(Peer::Command(Protocol::CMD_SELECT_CHAR).Dword(peer == &walker ? 1 : 2));
+    }
+    walker.received = watcher.received = 0;
+    walker.Ask(walk({5, 6, 70, 133, 133}));
+    EXPECT_EQ(std::tuple(walker.received, watcher.received, outsider.received), std::tuple(1, 1, 0));
+
+    const std::vector<std::uint32_t> refused[] = {{},       {63, 64},  {5, 7},
+                                                  {5, 133}, {64 * 48}, std::vector<std::uint32_t>(1025, 5)};
+    for (const auto& tiles : refused) EXPECT_THROW(walker.Ask(walk(tiles)), ProtocolError) << tiles.size();
+}
+
 }  // namespace
 }  // namespace kavrix::server

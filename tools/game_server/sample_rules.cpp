@@ -1,5 +1,6 @@
 #include "game_server/sample_rules.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "game_server/sample_accounts.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr std::uint32_t kProtocolVersion = 1;
 constexpr std::size_t kLongestChatLine = 60;
+// The meadow, the sample's one map: its tiles, and the longest walk that one request may ask for.
+constexpr std::int64_t kMapColumns = 64, kMapRows = 48;
+constexpr std::size_t kLongestWalk = 1024;
 
 // Rows of sample/design/UiStringDataPacket.xml: the server sends numbers, and the client has the words.
 enum Note : std::uint16_t {
@@ -92,7 +96,29 @@ public:
         Broadcast(Response(Protocol::PRT_CHAT).Dword(speaker.id).Utf(speaker.name).Utf(line));
     }
 
+    // A walk is a list of tiles, each beside the one before it. Everyone in the game sees it; the walker walks it on
+    // receipt, so that all clients move together.
+    void Move(Client& client, Request& request) {
+        const Character& walker = Playing(client);
+        const std::size_t count = request.Word();
+        if (count == 0 || count > kLongestWalk) throw ProtocolError("a walk of no tiles, or of too many");
+        Response walk = Response(Protocol::PRT_MOVE).Dword(walker.id).Word(static_cast<std::uint32_t>(count));
+        std::int64_t last = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::int64_t tile = request.Dword();
+            if (tile >= kMapColumns * kMapRows || (last >= 0 && !AreNeighbours(last, tile))) {
+                throw ProtocolError("a walk that leaves the map or skips a tile");
+            }
+            walk.Dword(static_cast<std::uint32_t>(last = tile));
+        }
+        Broadcast(walk);
+    }
+
 private:
+    static bool AreNeighbours(std::int64_t a, std::int64_t b) {
+        return std::abs(a % kMapColumns - b % kMapColumns) <= 1 && std::abs(a / kMapColumns - b / kMapColumns) <= 1;
+    }
+
     Visitor& LoggedIn(const Client& client) {
         Visitor& visitor = _visitors.at(client.id());
         if (!visitor.login) throw ProtocolError("a request before the login");
@@ -147,6 +173,7 @@ GameRules MakeSampleRules() {
                 {Protocol::CMD_CREATE_CHAR, call(&SampleWorld::CreateCharacter)},
                 {Protocol::CMD_SELECT_CHAR, call(&SampleWorld::SelectCharacter)},
                 {Protocol::CMD_CHAT, call(&SampleWorld::Chat)},
+                {Protocol::CMD_REQUEST_MOVE, call(&SampleWorld::Move)},
             },
         .onJoin = call(&SampleWorld::Join),
         .onLeave = call(&SampleWorld::Leave),

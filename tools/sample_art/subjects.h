@@ -9,6 +9,7 @@ void MakeBackdrops(const ArtFolder& folder);
 void MakeEmblem(const ArtFolder& folder);
 void MakeFonts(const ArtFolder& folder);
 void MakeIcons(const ArtFolder& folder);
+void MakeMeadow(const ArtFolder& folder);
 void MakePortraits(const ArtFolder& folder);
 void MakeSkin(const ArtFolder& folder);
 void MakeSounds(const ArtFolder& folder);

@@ -1,5 +1,9 @@
 #include "tour/tour.h"
 
+#include "engine/canvas/events/simulated_user.h"
+#include "engine/device/input.h"
+#include "engine/render/camera.h"
+
 namespace kavrix::tour {
 namespace {
 
@@ -54,6 +58,43 @@ void InGame(Player& player) {
     player.Wait(kSettle);
 }
 
+// Deep in the yard, past its open gate and the well, so that the camera comes in after the traveller.
+constexpr Vector3 kInTheYard{515, 4, 270};
+
+Vector3 Traveller(Player& player) {
+    const auto traveller = player.Find("Player");
+    return traveller ? traveller->transform().position() : Vector3{};
+}
+
+ScreenPoint OnScreen(Vector3 world) {
+    const auto camera = GameObject::FindWithTag("MainCamera");
+    return camera->GetComponent<Camera>()->WorldToScreenPoint(world).xy();
+}
+
+// The tiles as the path finders see them, and the path to the yard on them as the walk begins.
+void MeadowTiles(Player& player) {
+    player.WaitUntil("the traveller on the meadow", [&] { return static_cast<bool>(player.Find("Player/Model")); });
+    player.PressKey(KeyCode::F2);
+    player.Perform(SimulatedUser::Tap(OnScreen(kInTheYard)));
+    player.Wait(0.5);
+}
+
+void MeadowWalked(Player& player) {
+    player.PressKey(KeyCode::F2);
+    player.WaitUntil("the traveller in the yard",
+                     [&] { return (Traveller(player) - kInTheYard).xz().magnitude() < 8; });
+    player.Wait(kSettle);
+}
+
+// The camera swings round and up, to look back over the well to the gate, and closes in.
+void MeadowTurned(Player& player) {
+    const ScreenPoint middle = OnScreen(Traveller(player) + Vector3{0, 10, 0});
+    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x + 600, middle.position.y + 100}, 12));
+    InputFeed::MouseMove(middle.position);
+    InputFeed::Wheel({0, 2});
+    player.Wait(kSettle);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -63,6 +104,9 @@ constexpr Stop kStops[] = {
     {"login", Login},
     {"create-character", CreateCharacter},
     {"in-game", InGame},
+    {"meadow-tiles", MeadowTiles},
+    {"meadow-walked", MeadowWalked},
+    {"meadow-turned", MeadowTurned},
 };
 
 }  // namespace

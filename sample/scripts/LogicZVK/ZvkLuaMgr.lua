@@ -14,6 +14,7 @@ local scripts = {
     "Game.Chat",
 
     "World.Map",
+    "World.Meadow",
 
     "Net.Protocol",
     "Net.Sender",

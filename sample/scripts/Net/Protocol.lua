@@ -7,6 +7,7 @@ Protocol = {
     CMD_SELECT_CHAR = 13,
     CMD_CHAT = 48,
     CMD_CREATE_CHAR = 67,
+    CMD_REQUEST_MOVE = 70,
 
     PRT_LOGIN_ACCOUNT = 3,
     PRT_CHARLIST = 7,
@@ -14,4 +15,5 @@ Protocol = {
     PRT_NOTE = 39,
     PRT_CHAT = 75,
     PRT_BROADCAST = 77,
+    PRT_MOVE = 93,
 }

@@ -45,6 +45,13 @@ function Receiver:PRT_CHAT(response)
     Chat.Add({ speaker = speaker, text = response:ReadUTF(), isOwn = isOwn })
 end
 
+function Receiver:PRT_MOVE(response)
+    local isOwn = response:ReadUint() == PlayerObject.id
+    local tiles = {}
+    for i = 1, response:ReadUnsignedShort() do tiles[i] = response:ReadUint() end
+    if isOwn then Meadow.Walk(tiles) end
+end
+
 -- Called by the client.
 
 function Receiver.OnInit()

@@ -32,3 +32,11 @@ function Sender.Chat(text)
     request:writeUTF(text)
     BaseProcLua.NetAgent_Send(request)
 end
+
+-- A walk over the meadow's tiles, from the one the player stands on.
+function Sender.Walk(tiles)
+    local request = Request.New(Protocol.CMD_REQUEST_MOVE)
+    request:writeShort(#tiles)
+    for _, tile in ipairs(tiles) do request:writeDword(tile) end
+    BaseProcLua.NetAgent_Send(request)
+end

@@ -8,11 +8,14 @@ function ProcessInGame:OnEnter()
     WndForm_MainUIChar:Open()
     WndForm_MainUITop:Open()
     WndForm_ChatRoom:Open()
-    PlayerObject.Spawn(320, 230)
-    Map.entered:Fire()
+    Map.Enter(function()
+        PlayerObject.Spawn(320, 230)
+        Map.entered:Fire()
+    end)
 end
 
 function ProcessInGame:OnLeave()
+    if not PlayerObject.root then return end
     Map.left:Fire()
     PlayerObject.Despawn()
 end

@@ -54,6 +54,8 @@ TEST_F(Navigation, RoutesBetweenPointsAndPositions) {
         {"FindPointAsync2(1, 4, nil, note) finder:CancelFindPathAsync()", ""},
         {"FindPointAsync2(1, 1, nil, function() finder:FindPointAsync2(2, 4, nil, note) end) finder:Update(9)",
          "0 in 2: 2 4"},
+        {"FindPointAsync2(98, 1, nil, function() finder:FindPointAsync2(2, 4, nil, note) end) finder:Update(9)",
+         "0 in 2: 2 4"},
         {"FindPathAsync2(0, 0, 40, 40, note)", "0 in 3: 1 2 4"},
     };
     for (const auto& [request, answer] : cases) EXPECT_EQ(Answer(request), answer) << request;

@@ -159,6 +159,7 @@ TEST_F(TileSearches, ScriptsShareTheGridAndStepTheSearch) {
         for _, engine in ipairs({direct, stepped}) do engine.blockWidth, engine.blockHeight = 4, 1 end
         assert(direct:GetWeight(1, 15) == 1 and direct:GetWeight(1, 16) == -1 and direct:GetWeight(2, 255) == 1000)
         assert(direct:GetWeight(4, 0) == -1 and direct:IsTileWallBlock(1, 0) == 16 and direct:GetSqrDist(3, 4) == 25)
+        assert(direct:GetSqrDist(-65536, 0) == 2147483647 and direct:GetSqrDist(46340, 46340) == 2147483647)
 
         State.NoPath = 66
         local result, path = direct:FindPath(0, 0, 3, 0, 16)
