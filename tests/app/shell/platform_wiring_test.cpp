@@ -1,3 +1,4 @@
+#include "app/shell/scene_entry.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/device/image_picker.h"
 #include "engine/device/native_messages.h"
@@ -93,6 +94,14 @@ TEST_F(PlatformWiringTest, EachSdkLineReachesItsScriptFunction) {
     OrvoPlatform::Instance().doMsgProcessImagePersonalUploadSuccess.Fire(TextList());
     ExpectError("came without an argument");
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PlatformWiringTest, AfterTheScriptsStartAgainTheFormerProcessObjectReadsAsNil) {
+    NativeRecorder::Install();
+    StartToLuaProcess();
+    Main::Instance()->StartLuaScriptMgr();
+    Deliver("1@@@4@@@a");
+    EXPECT_THAT(TakeHeard(), ElementsAre("doMsgProcessBindSuccess(nil,{a})"));
 }
 
 TEST_F(PlatformWiringTest, TheTelephonesLockAndTimeOutReachTheScripts) {
