@@ -32,6 +32,12 @@ void Walk(Player& player, const fs::path& pictures) {
         player.SavePicture(picture);
         std::cout << picture.string() << std::endl;
     }
+    try {
+        player.End();
+    } catch (const std::exception& error) {
+        player.PrintLog();
+        throw std::runtime_error(Format("at the end: {0}", error.what()));
+    }
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ void Player::Step() {
     if (_errorsForbidden && !errors().empty()) throw std::runtime_error("an error was logged: " + errors().front());
 }
 
+void Player::End() {
+    _client.reset();
+    if (_errorsForbidden && !errors().empty()) throw std::runtime_error("an error was logged: " + errors().front());
+}
+
 void Player::Wait(double seconds) {
     for (const double end = _clock->Seconds() + seconds; _clock->Seconds() < end;) Step();
 }

@@ -43,6 +43,9 @@ public:
 
     void SavePicture(const std::filesystem::path& file);
 
+    // Ends the application as the closing of its window does. An error logged on the way is an exception too.
+    void End();
+
     DesktopClient& client() { return *_client; }
     // The log is kept here instead of being printed.
     const std::vector<LogEntry>& log() const { return _log; }

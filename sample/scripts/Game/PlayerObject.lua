@@ -19,7 +19,8 @@ function PlayerObject.Spawn(x, z)
 end
 
 function PlayerObject.Despawn()
-    Engine.Object.Destroy(PlayerObject.root.gameObject)
+    -- When the application ends, its scene goes before the process that leaves it.
+    if Engine.Object.IsAlive(PlayerObject.root) then Engine.Object.Destroy(PlayerObject.root.gameObject) end
     PlayerObject.root, PlayerObject.isMoving = nil, false
 end
 

@@ -1,4 +1,7 @@
+#include "app/shell/scene_entry.h"
 #include "desktop/services/desktop_services.h"
+#include "engine/base/service.h"
+#include "engine/device/attribution.h"
 #include "engine/device/image_picker.h"
 #include "engine/device/native_messages.h"
 #include "engine/device/push_messaging.h"
@@ -95,6 +98,14 @@ TEST_F(PlatformWiringTest, EachSdkLineReachesItsScriptFunction) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(PlatformWiringTest, AfterTheScriptsStartAgainTheFormerProcessObjectReadsAsNil) {
+    NativeRecorder::Install();
+    StartToLuaProcess();
+    Main::Instance()->StartLuaScriptMgr();
+    Deliver("1@@@4@@@a");
+    EXPECT_THAT(TakeHeard(), ElementsAre("doMsgProcessBindSuccess(nil,{a})"));
+}
+
 TEST_F(PlatformWiringTest, TheTelephonesLockAndTimeOutReachTheScripts) {
     NativeRecorder::Install();
     StartToLuaProcess();
@@ -123,10 +134,22 @@ TEST_F(PlatformWiringTest, WhatTheDesktopLacksComesBackToTheScriptsAsAFailure) {
 TEST_F(PlatformWiringTest, HostsAndKeysComeFromTheSettings) {
     FileSet sources = SmallApplication();
     sources["app/Resources/_projSettings.ini"] =
-        "[Hosts]\nAccountHost = a.test\nUploadHost = u.test\nDownloadHost = d.test\n[Keys]\nBillingPublicKey = K\n";
+        "[Hosts]\nAccountHost = a.test\nUploadHost = u.test\nDownloadHost = d.test\n"
+        "[Keys]\nBillingPublicKey = K\nAttributionDeveloperKey = D\n";
     Install(sources);
     NativeRecorder& native = NativeRecorder::Install();
+    struct Attributions : Attribution {
+        void Start(const std::string& applicationId, const std::string& developerKey) override {
+            started.push_back(applicationId + " " + developerKey);
+        }
+        void RequestConversionData(const std::string&) override {}
+        void TrackRichEvent(const std::string&, const EventValues&) override {}
+        std::vector<std::string> started;
+    };
+    const auto attributions = std::make_shared<Attributions>();
+    Provide<Attribution>(attributions);
     StartToLuaProcess();
+    EXPECT_THAT(attributions->started, ElementsAre(testing::EndsWith(" D")));
     Lua("BaseProcLua.InitGoogleIAB()");
     EXPECT_THAT(native.TakeCalls(),
                 IsSupersetOf({HasSubstr(R"(("https://a.test/ZVK/game/service.php"))"),

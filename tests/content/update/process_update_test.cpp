@@ -226,15 +226,27 @@ TEST_F(ProcessUpdateTest, ScriptsThatCannotStartEndInTheErrorBox) {
     EXPECT_THAT(barTexts, Contains("scripts 2/3"));
 }
 
-TEST_F(ProcessUpdateTest, AScriptBundleWithoutItsListEndsInTheErrorBox) {
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Download")); }));
-    Tap("Download");
-    ResMgr& resources = ResMgr::Instance();
-    ASSERT_TRUE(RunUntil([&] { return resources.FontBundleOP != nullptr; }));
-    resources.LuaBundleOP = resources.FontBundleOP;
-    EXPECT_EQ(RunToEnd(), "error");
-    ExpectError("no file list");
+TEST_F(ProcessUpdateTest, AScriptBundleWithoutItsListOrWithADamagedOneEndsInTheErrorBox) {
+    using Handle = std::shared_ptr<AssetBundleOP> ResMgr::*;
+    // The key of the only script is too short to read its name with.
+    FileSet sources = Sources();
+    sources["bundles/uitexture.bundle/filelist.asset.json"] =
+        R"({"type": "LuaFileListHolder", "files": [{"data1": "lost", "data2": "BQ==", "data3": "Yg=="}]})";
+    Install(sources);
+    for (const auto& [standIn, error] : {std::pair<Handle, const char*>{&ResMgr::FontBundleOP, "no file list"},
+                                         {&ResMgr::MainUIBundleOP, "file list is damaged"}}) {
+        SCOPED_TRACE(error);
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Download")); }));
+        Tap("Download");
+        ResMgr& resources = ResMgr::Instance();
+        ASSERT_TRUE(RunUntil([&] { return resources.*standIn != nullptr; }));
+        resources.LuaBundleOP = resources.*standIn;
+        EXPECT_EQ(RunToEnd(), "error");
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        ExpectQuitAfter("Close");
+        ConfigMgr::Instance().SetConfigVarBool(ConfigVar::ClearCache, true);  // so that the next start downloads
+    }
 }
 
 TEST_F(ProcessUpdateTest, ARefusedPermissionIsAskedForAgainAndAGrantRestarts) {
