@@ -54,19 +54,23 @@ void SkinnedMeshRenderer::UpdateSkinMatrices(const Mesh& mesh) {
     }
 }
 
+// The players that pose a skin stand above it, so once they have caught up its matrices are final for this camera.
+// Making them here, right after the bones were read for the bounds, finds those bones still in the cache, where a
+// crowd would otherwise fetch every bone from memory once more when it is drawn.
 void SkinnedMeshRenderer::Submit(DrawList& list, const Bounds& worldBounds) {
     const std::int64_t frame = RenderLoop::frameNumber();
     if (std::exchange(_submittedFrame, frame) < frame - 1) ClipPlayer::CatchUp(gameObject());
-    _skinned = false;
+    const Mesh* mesh = Living(_mesh);
+    _skinned = mesh != nullptr;
+    if (mesh) UpdateSkinMatrices(*mesh);
     Renderer::Submit(list, worldBounds);
 }
 
-// The matrices wait until now, when every player that had to catch up has done so.
 void SkinnedMeshRenderer::Draw(const Camera&, int part) {
     const Mesh* mesh = alive() ? Living(_mesh) : nullptr;
     if (!mesh) return;
     if (!std::exchange(_skinned, true)) UpdateSkinMatrices(*mesh);
-    DrawOptions options = MakeDrawOptions();
+    DrawOptions options = submittedOptions();
     options.bones = _skinMatrices;
     DrawSlot(*mesh, part, options);
 }

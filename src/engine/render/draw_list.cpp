@@ -37,14 +37,20 @@ void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
     const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
     float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
     if (std::isnan(depth)) depth = 0;  // it would leave the sort without an order
-    _items.push_back(
-        {{transparent, transparent ? order.sortingOrder : 0, order.queue, transparent ? -depth : depth, _items.size()},
-         &drawable,
-         part});
+    _items.push_back({transparent, transparent ? order.sortingOrder : 0, order.queue, transparent ? -depth : depth,
+                      static_cast<std::uint32_t>(_items.size()), part, &drawable});
+}
+
+bool DrawList::Item::operator<(const Item& other) const {
+    if (transparent != other.transparent) return other.transparent;
+    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
+    if (queue != other.queue) return queue < other.queue;
+    if (distance != other.distance) return distance < other.distance;
+    return sequence < other.sequence;
 }
 
 void DrawList::SortAndDraw() {
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    std::sort(_items.begin(), _items.end());
     for (const Item& item : _items) Guarded("Draw", [&] { item.drawable->Draw(*_camera, item.part); });
 }
 

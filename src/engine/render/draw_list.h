@@ -44,20 +44,17 @@ public:
     void SortAndDraw();
 
 private:
-    struct Key {
+    // Small, because a crowd's thousands of items are sorted every frame.
+    struct Item {
         bool transparent;
         int sortingOrder;
         int queue;
         float distance;
-        std::size_t sequence;
-
-        auto operator<=>(const Key&) const = default;
-    };
-
-    struct Item {
-        Key key;
-        Drawable* drawable;
+        std::uint32_t sequence;
         int part;
+        Drawable* drawable;
+
+        bool operator<(const Item& other) const;
     };
 
     const Camera* _camera = nullptr;

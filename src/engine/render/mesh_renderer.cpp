@@ -38,7 +38,7 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::Draw(const Camera&, int part) {
-    if (const Mesh* mesh = alive() ? FindMesh() : nullptr) DrawSlot(*mesh, part, MakeDrawOptions());
+    if (const Mesh* mesh = alive() ? FindMesh() : nullptr) DrawSlot(*mesh, part, submittedOptions());
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Extends<Renderer>(); }

@@ -62,6 +62,7 @@ void Renderer::SubmitVisible(DrawList& list) {
             if (!list.Sees(bounds)) return;
             if (const auto filter = renderer._filter.lock(); filter && !filter->Shows(renderer, list.camera())) return;
             renderer._lastSeenFrame = frame;
+            renderer._submittedOptions = renderer.MakeDrawOptions();
             renderer.Submit(list, bounds);
         });
     }

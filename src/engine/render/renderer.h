@@ -65,8 +65,9 @@ protected:
     // Called for a camera that sees the bounds. Adds one part for each material, numbered by its slot.
     virtual void Submit(DrawList& list, const Bounds& worldBounds);
 
-    // The object's matrix and light map.
-    DrawOptions MakeDrawOptions() const;
+    // The object's matrix and light map, as they were when the camera found it in view: its draws come after every
+    // other renderer was culled, when a large scene has long pushed its transform out of the cache.
+    const DrawOptions& submittedOptions() const { return _submittedOptions; }
     // Null for a slot that is empty or gone.
     const Material* MaterialAt(int slot) const;
     // Draws the sub-mesh of that slot; slots past the sub-meshes draw the last one again.
@@ -76,6 +77,7 @@ private:
     struct Enabled;
 
     void OwnMaterial(std::size_t slot);
+    DrawOptions MakeDrawOptions() const;
 
     Materials _materials;
     std::vector<std::weak_ptr<Material>> _ownCopies;
@@ -85,6 +87,7 @@ private:
     Vector4 _lightmapScaleOffset = {1, 1, 0, 0};
     std::weak_ptr<RendererFilter> _filter;
     std::int64_t _lastSeenFrame = -2;
+    DrawOptions _submittedOptions;
     Census<Renderer> _census{*this};
     Census<Renderer, Enabled> _enabled;
 };
