@@ -29,11 +29,10 @@ function Bag.LootRecord(index)
     return ids[index * 5 % #ids + 1], index * 7 % 9 + 1
 end
 
--- Takes one from a slot, and answers the item, or nil when the slot is empty.
+-- Takes one from a slot; the last one leaves it empty.
 function Bag.Use(slotIndex)
     local held = Bag.slots[slotIndex]
-    if not held then return nil end
+    if not held then return end
     held.count = held.count - 1
     if held.count == 0 then Bag.slots[slotIndex] = nil end
-    return Bag.items[held.id]
 end

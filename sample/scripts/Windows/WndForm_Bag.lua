@@ -80,9 +80,10 @@ function WndForm_Bag:Use(index)
     self.coolUntil[held.id] = now + item.cooldown
     local id = held.id
     Bag.Use(index)
+    self:ShowSlot(index)
     for shown, slot in ipairs(self.slots) do
-        self:ShowSlot(shown)
-        if Bag.slots[shown] and Bag.slots[shown].id == id then slot.slot:SetCoolDown(item.cooldown, item.cooldown) end
+        local other = Bag.slots[shown]
+        if other and other.id == id then slot.slot:SetCoolDown(item.cooldown, item.cooldown) end
     end
     self.ui.about.text = "使用了一個" .. item.name .. "。"
 end
