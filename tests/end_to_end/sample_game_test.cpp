@@ -3,10 +3,13 @@
 #include "desktop/services/desktop_services.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/web/reachability.h"
 #include "platform/sdk/orvo_function.h"
 #include "support/game/sample_site.h"
 #include "tour/player.h"
+#include "ui/widgets/vq_scroll_rect_snap.h"
 
 namespace kavrix::test {
 namespace {
@@ -240,6 +243,36 @@ TEST_F(SampleGame, ServerJudgesNames) {
     player->Tap("WndForm_CreateChar/Create");
     player->WaitForText("不能包含空白或符號");
     player.reset();
+}
+
+TEST_F(SampleGame, BagTurnsPagesUsesItemsAndShowsItsLongRecordWithFewRows) {
+    EnterGame();
+    player->Tap("WndForm_MainUITop/Bag");
+    const auto label = [&](const std::string& path) { return player->WaitFor(path).GetComponent<Text>()->text(); };
+    EXPECT_EQ(label("WndForm_Bag/Slot22/Count"), "30");
+
+    player->Drag("WndForm_Bag/Pages", {-300, 0});
+    player->Wait(1);
+    EXPECT_EQ(player->Find("WndForm_Bag/Pages")->GetComponent<VQScrollRectSnap>()->getCurrentSnapPage(), 1);
+    const Image& shutter = *player->Find("WndForm_Bag/Slot22/Shutter")->GetComponent<Image>();
+    for (int tap = 0; tap < 3; ++tap) player->Tap("WndForm_Bag/Slot22");
+    EXPECT_EQ(label("WndForm_Bag/Slot22/Count"), "29");
+    EXPECT_EQ(label("WndForm_Bag/About"), "藍色藥水還在冷卻中。");
+    EXPECT_GT(shutter.fillAmount(), 0.8f);
+    player->Wait(8);
+    EXPECT_EQ(shutter.fillAmount(), 0);
+    player->Tap("WndForm_Bag/Slot22");
+    EXPECT_EQ(label("WndForm_Bag/Slot22/Count"), "28");
+
+    EXPECT_EQ(label("WndForm_Bag/Entry/Label"), "500. 月光草");
+    for (int drag = 0; drag < 6; ++drag) player->Drag("WndForm_Bag/List", {0, 280});
+    const GameObject& entries = *player->Find("WndForm_Bag/Entries");
+    EXPECT_LE(entries.transform().childCount(), 9);
+    EXPECT_THAT(label("WndForm_Bag/Entry/Label"), testing::Not(testing::StartsWith("500.")));
+
+    player->PressKey(KeyCode::Escape);
+    player->WaitUntilGone("WndForm_Bag");
+    EXPECT_THAT(player->errors(), IsEmpty());
 }
 
 }  // namespace

@@ -113,6 +113,15 @@ void Player::Type(const std::string& path, const std::string& text) {
     Perform(SimulatedUser::TypeText(text));
 }
 
+void Player::Drag(const std::string& path, Vector2 distance) {
+    WaitUntil("a chance to drag " + path, [&] {
+        const auto object = Find(path);
+        return object && SimulatedUser::CanReach(*object);
+    });
+    const ScreenPoint from(*Find(path));
+    Perform(SimulatedUser::Drag(from, from.position + distance));
+}
+
 void Player::PressKey(KeyCode key) { Perform(SimulatedUser::PressKey(key)); }
 
 void Player::SavePicture(const std::filesystem::path& file) {

@@ -39,6 +39,8 @@ public:
     // These wait until nothing covers the object.
     void Tap(const std::string& path);
     void Type(const std::string& path, const std::string& text);
+    // From the middle of the object, by that many units of the screen.
+    void Drag(const std::string& path, Vector2 distance);
     void PressKey(KeyCode key);
 
     void SavePicture(const std::filesystem::path& file);

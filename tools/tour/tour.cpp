@@ -95,6 +95,21 @@ void MeadowTurned(Player& player) {
     player.Wait(kSettle);
 }
 
+// Flicks to the second page and back, looks down the record, and drinks a potion, which then cools down.
+void Bag(Player& player) {
+    player.Tap("WndForm_MainUITop/Bag");
+    player.WaitFor("WndForm_Bag/Slot60");
+    player.Drag("WndForm_Bag/Pages", {-300, 0});
+    player.Wait(1);
+    player.Tap("WndForm_Bag/Slot22");
+    player.Tap("WndForm_Bag/Prev");
+    player.Wait(1);
+    player.Drag("WndForm_Bag/List", {0, 260});
+    player.Tap("WndForm_Bag/Slot1");
+    player.Tap("WndForm_Bag/Slot1");
+    player.Wait(1.5);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -107,6 +122,7 @@ constexpr Stop kStops[] = {
     {"meadow-tiles", MeadowTiles},
     {"meadow-walked", MeadowWalked},
     {"meadow-turned", MeadowTurned},
+    {"bag", Bag},
 };
 
 }  // namespace

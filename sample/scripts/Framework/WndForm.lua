@@ -54,11 +54,16 @@ function WndForm:AddRow(template, name)
     object.name = name
     object.transform:SetParent(template.transform.parent, false)
     object:SetActive(true)
-    local row = { object = object }
+    return WndForm.Parts(object)
+end
+
+-- The objects that the WndSubProperty of an object lists, and the object itself.
+function WndForm.Parts(object)
+    local parts = { object = object }
     for _, property in ipairs(object:GetComponent(WndSubProperty)._properties:ToTable()) do
-        row[property._name] = property._object
+        parts[property._name] = property._object
     end
-    return row
+    return parts
 end
 
 -- Called by the client.

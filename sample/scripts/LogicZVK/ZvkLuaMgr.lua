@@ -12,6 +12,7 @@ local scripts = {
     "Game.PlayerObject",
     "Game.Announcements",
     "Game.Chat",
+    "Game.Bag",
 
     "World.Map",
     "World.Meadow",
@@ -26,6 +27,7 @@ local scripts = {
     "Process.ProcessInGame",
 
     "Windows.WndForm_Announcement",
+    "Windows.WndForm_Bag",
     "Windows.WndForm_ChatRoom",
     "Windows.WndForm_CheckWnd",
     "Windows.WndForm_CreateChar",

@@ -6,6 +6,8 @@ function WndForm_MainUITop:OnOpen() self.ui.place.text = Session.server.name end
 
 function WndForm_MainUITop:OnClickNotice() WndForm_Announcement:Open() end
 
+function WndForm_MainUITop:OnClickBag() WndForm_Bag:Open() end
+
 function WndForm_MainUITop:OnClickLogout()
     WndForm_CheckWnd.Ask(Text(Texts.AskLogout), function() ProcessBase.SwitchTo(EProcID.ProcessLoginGame) end)
 end

@@ -39,6 +39,11 @@ Shape Bow() {
            Line({14, 50}, {50, 14}, 3) | Polygon({{58, 6}, {54, 20}, {44, 10}});
 }
 
+Shape Pouch() {
+    const Shape body = Ellipse({32, 40}, {21, 18}) | Polygon({{20, 26}, {44, 26}, {38, 16}, {26, 16}});
+    return (body - Line({18, 27}, {46, 27}, 3)) | Leaf({24, 12}, {40, 12}, 8);
+}
+
 Painting Gem() {
     Painting p(64, 64, 2.5f);
     p.Ink(Polygon({{19, 12}, {45, 12}, {57, 26}, {32, 56}, {7, 26}}), Rgb(0x2E8FE0), kInk, 1.2f);
@@ -54,7 +59,7 @@ Painting Gem() {
 void MakeIcons(const ArtFolder& folder) {
     const std::pair<std::string, Shape> glyphs[] = {
         {"close", Cross()}, {"notice", Notice()}, {"speech", Speech()}, {"power", Power()},
-        {"sword", Sword()}, {"staff", Staff()},   {"bow", Bow()},
+        {"sword", Sword()}, {"staff", Staff()},   {"bow", Bow()},       {"bag", Pouch()},
     };
     for (const auto& [name, shape] : glyphs) folder.Write("bundles/icon.bundle/" + name + ".png", Glyph(shape));
     folder.Write("app/Resources/Skin/gem.png", Gem());
