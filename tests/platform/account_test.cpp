@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/base/format.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/text.h"
 #include "platform/sdk/format_checker.h"
@@ -195,6 +196,29 @@ TEST_F(Telephone, ThreeFailuresLockBindingUntilTheLockRunsOut) {
     Receive("7@@@1@@@0###0###0###0###0###x");
     ExpectError("argument 5 is not a number");
     EXPECT_TRUE(phone.IsBind());
+}
+
+TEST_F(Telephone, ResultsSetTheWaitAndFireByTheirTable) {
+    const struct {
+        const char* line;
+        bool waitBefore, waitAfter;
+        const char* event;
+    } cases[] = {
+        {"7@@@4@@@0", false, true, "doEventVerifyCodeReady"},
+        {"7@@@4@@@1", true, false, ""},
+        {"7@@@4@@@2", true, false, "doEventTelephoneNumberRepeat"},
+        {"7@@@4@@@3", true, true, ""},
+        {"7@@@4@@@-1", false, false, ""},
+        {"7@@@2@@@1", true, true, "doEventBindSucceeded"},
+        {"7@@@2@@@0", false, false, "doEventBindFailed"},
+        {"7@@@2@@@2", true, true, ""},
+    };
+    for (const auto& [line, waitBefore, waitAfter, event] : cases) {
+        Receive(Format("7@@@1@@@0###0###{0}###0###0###0", waitBefore ? 300 : 0));
+        Receive(line);
+        EXPECT_EQ(phone.IsWaitToVerify(), waitAfter) << line;
+        EXPECT_EQ(Outcome(), event) << line;
+    }
 }
 
 TEST_F(Telephone, APassNeedsABindingAndItsTime) {

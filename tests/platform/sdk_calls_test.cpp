@@ -1,4 +1,6 @@
 // Every call that the game can make to the account SDK: what reaches the bridge, and what a desktop answers.
+#include <set>
+
 #include "desktop/services/desktop_services.h"
 #include "engine/base/text.h"
 #include "platform/sdk/brevant_platform.h"
@@ -135,7 +137,13 @@ const Call kCalls[] = {
      R"(RealTimeVoicePlatform.DeleteRecentImage("k"))", "DeleteRecentImageFail"},
     {[] { BrevantPlatform::Instance().StartVQWeb("n", "12", "3", "l", "t", "c"); },
      R"(BrevantPlatform.StartVQWeb("n", "12", "3", "l", "t", "c"))", kWarning},
+    {"BaseProcLua.StartWebView('n', 12, 3, 'l', 't', 'c')",
+     R"(BrevantPlatform.StartVQWeb("n", "12", "3", "l", "t", "c"))", kWarning},
+    {[] { BrevantPlatform::Instance().StartWebBilling("n", "12", "l", "t"); },
+     R"(BrevantPlatform.StartWebBilling("n", "12", "l", "t"))", kWarning},
     {[] { BrevantPlatform::Instance().OpenMainFrame(); }, "BrevantPlatform.UnityFC_OpenMainFrame()", kWarning},
+    {[] { PartyTrackPlatform::Instance().SetPartyTrackSetting(5, "k"); },
+     R"(PartyTrackPlatform.SetPartyTrackSetting(5, "k"))"},
     {[] { PartyTrackPlatform::Instance().Start(), PartyTrackPlatform::Instance().SendEvent(7); },
      R"(PartyTrackPlatform.StartPartyTrack() PartyTrackPlatform.SendEvent("7"))", kWarning},
     {[] { OrvoTools::ShowProgress("m"), OrvoTools::DismissProgress(); },
@@ -165,6 +173,26 @@ TEST_F(SdkCalls, ReachTheBridgeWithTheirClassMethodAndArguments) {
         EXPECT_EQ(Join(native.TakeCalls(), " "), call.native);
     }
 
+    std::set<std::string> classes;
+    for (const NativeCall& call : native.calls()) classes.insert(call.className);
+    // The table above names classes without their packages.
+    const std::set<std::string> expected{"com.brevant.orvo.core.LoginMgr",
+                                         "com.brevant.orvo.core.common.PermissionManager",
+                                         "com.brevant.orvo.core.common.utils.VqTools",
+                                         "com.brevant.orvo.core.common.utils.WaitProgress",
+                                         "com.brevant.orvo.platform.BrevantPlatform",
+                                         "com.brevant.orvo.platform.FacebookPlatform",
+                                         "com.brevant.orvo.platform.GooglePlatform",
+                                         "com.brevant.orvo.platform.InstagramPlatform",
+                                         "com.brevant.orvo.platform.MobileMailPlatform",
+                                         "com.brevant.orvo.platform.OrvoPlatform",
+                                         "com.brevant.orvo.platform.PartyTrackPlatform",
+                                         "com.brevant.orvo.platform.RealTimeVoicePlatform",
+                                         "com.brevant.orvo.platform.TelephoneVerifyPlatform",
+                                         "com.brevant.orvo.platform.TwitterPlatform",
+                                         "com.brevant.orvo.unity.UnityPlugin",
+                                         "com.kavrix.engine.Player"};
+    EXPECT_EQ(classes, expected);
     for (const NativeCall& call : native.calls()) {
         const bool hasObject = call.className == "com.brevant.orvo.core.LoginMgr" ||
                                call.className == "com.brevant.orvo.core.common.PermissionManager" ||

@@ -80,6 +80,12 @@ TEST_F(Voice, ScriptsDriveTheEngineWithTheKeysOfTheSettings) {
     ExpectError("GCloud Set Project Info Failed, error code = NotSupported");
 }
 
+TEST_F(Voice, WithoutSettingsTheEngineIsGivenNoKeys) {
+    AddResources({{"_projSettings.ini", "[Voice]\n"}});
+    EXPECT_EQ(Lua("return voice:GCloudVoice_SetInfo('me')").text(), "success");
+    EXPECT_THAT(voice->asked, ElementsAre("info   me"));
+}
+
 TEST_F(Voice, WithoutAnEngineNothingChanges) {
     Provide<VoiceEngine>(nullptr);
     Lua(R"(

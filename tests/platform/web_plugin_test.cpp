@@ -12,6 +12,7 @@
 #include "engine/web/url.h"
 #include "platform/webplugin/stored_token.h"
 #include "platform/webplugin/vq_plugin.h"
+#include "platform/webplugin/vq_plugin_define.h"
 #include "support/game/game_test.h"
 #include "support/served_content.h"
 
@@ -208,6 +209,10 @@ TEST_F(WebPlugin, APlatformLoginGoesThroughThePageOnceAndLogsNoSecret) {
     EXPECT_EQ(LastQuery(kAuthorize),
               "grant_type=refresh_token | client_id=wm8 | client_secret=s3cr+t | refresh_token=refr%sh");
     EXPECT_EQ(host.RequestCount(kRequestToken), 1);
+
+    plugin().ClearData();
+    for (const char* key : {"VQMP_AccessToken_FB", "VQMP_RefreshToken_FB"}) EXPECT_EQ(StoredToken::Read(key), "");
+    EXPECT_EQ(StoredToken::ReadNumber("VQMP_ExpiresTime_FB"), 0);
 }
 
 TEST_F(WebPlugin, ARefusedRefreshTokenIsForgottenButOneThatWasNotHeardIsKept) {
@@ -282,6 +287,25 @@ TEST_F(WebPlugin, ASecondPluginComplainsAndADestroyedOneHearsNothingMore) {
     RunFrames(10);
     EXPECT_FALSE(web->isOpen);
     EXPECT_THAT(events, testing::IsEmpty());
+}
+
+using PluginSettings = GameTest;
+
+TEST_F(PluginSettings, HostsAndTheSecretAreEmptyUntilSetAndTheModeChoosesTheAddress) {
+    AddResources({{"_projSettings.ini", "[WebPlugin]\n"}});
+    for (const char* key : {"VQ_client_secret", "ACC_BINDER_API_PATH", "VQ_MPS_API_URL_GAME_TOKEN_FUN", "unknown"}) {
+        EXPECT_EQ(VQPluginDefine::Define(key), "") << key;
+    }
+    EXPECT_EQ(VQPluginDefine::Define("VQ_gameid"), "2");
+    VQPlugin::TestMode() = false;
+    EXPECT_EQ(VQPluginDefine::Define("VQ_gameid"), "2");
+
+    RestartEngine();
+    AddResources({{"_projSettings.ini", "[WebPlugin]\nPageTokenHost=h\n"}});
+    EXPECT_THAT(VQPluginDefine::Define("VQ_MPS_API_URL_GAME_TOKEN_FUN"), testing::EndsWith("GameTokenFun_Test.php"));
+    VQPlugin::TestMode() = false;
+    EXPECT_EQ(VQPluginDefine::Define("VQ_MPS_API_URL_GAME_TOKEN_FUN"),
+              "http://h/accbinder/account_binder_app/ext/GameTokenFun_Real.php");
 }
 
 TEST_F(WebPlugin, SeededDamageToAnyReplyEndsInExactlyOneEvent) {

@@ -17,6 +17,32 @@ int SecondsUntil(std::int64_t deadline) { return static_cast<int>(std::max<std::
 
 bool IsMobileNumber(std::string_view number) { return Utf16Length(number) == 10 && number.starts_with("09"); }
 
+using Self = TelephoneVerifyPlatform;
+
+// What each result of a binding fires; other results fire nothing.
+struct BindOutcome {
+    int result;
+    dEventProcess Self::*slot;
+};
+
+constexpr BindOutcome kBindOutcomes[] = {
+    {Self::STATUS_BIND_SUCCESS, &Self::doEventBindSucceeded},
+    {Self::STATUS_BIND_FAIL, &Self::doEventBindFailed},
+};
+
+// What each answer to a request for a code means; other answers change nothing.
+struct CodeOutcome {
+    int result;
+    bool waitToVerify;
+    dEventProcess Self::*slot;  // null when nothing fires
+};
+
+constexpr CodeOutcome kCodeOutcomes[] = {
+    {Self::STATUS_REQUEST_VERIFY_CODE_SUCCESS, true, &Self::doEventVerifyCodeReady},
+    {Self::STATUS_REQUEST_VERIFY_CODE_FAIL, false, nullptr},
+    {Self::STATUS_TELEPHONE_NUMBER_REPEAT, false, &Self::doEventTelephoneNumberRepeat},
+};
+
 }  // namespace
 
 TelephoneVerifyPlatform::TelephoneVerifyPlatform() : SdkModule("TelephoneVerifyPlatform") {
@@ -92,18 +118,15 @@ void TelephoneVerifyPlatform::MsgProcessSendTelephoneVerifyStatus(const SdkArgs&
 }
 
 void TelephoneVerifyPlatform::MsgProcessBindResult(const SdkArgs& args) {
-    switch (NumberArgument(args, 0)) {
-        case STATUS_BIND_SUCCESS: return doEventBindSucceeded.Fire();
-        case STATUS_BIND_FAIL: return doEventBindFailed.Fire();
-    }
+    const auto outcome = std::ranges::find(kBindOutcomes, NumberArgument(args, 0), &BindOutcome::result);
+    if (outcome != std::end(kBindOutcomes)) (this->*outcome->slot).Fire();
 }
 
 void TelephoneVerifyPlatform::MsgProcessSendVerifyCodeResult(const SdkArgs& args) {
-    const int result = NumberArgument(args, 0);
-    if (result < STATUS_REQUEST_VERIFY_CODE_SUCCESS || result > STATUS_TELEPHONE_NUMBER_REPEAT) return;
-    _isWaitToVerify = result == STATUS_REQUEST_VERIFY_CODE_SUCCESS;
-    if (_isWaitToVerify) return doEventVerifyCodeReady.Fire();
-    if (result == STATUS_TELEPHONE_NUMBER_REPEAT) doEventTelephoneNumberRepeat.Fire();
+    const auto outcome = std::ranges::find(kCodeOutcomes, NumberArgument(args, 0), &CodeOutcome::result);
+    if (outcome == std::end(kCodeOutcomes)) return;
+    _isWaitToVerify = outcome->waitToVerify;
+    if (outcome->slot) (this->*outcome->slot).Fire();
 }
 
 const NativeHandle& TelephoneVerifyPlatform::GetTelephoneVerifyClass() {

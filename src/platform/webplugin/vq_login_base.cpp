@@ -1,5 +1,6 @@
 #include "platform/webplugin/vq_login_base.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/engine_log.h"
@@ -13,6 +14,18 @@ namespace {
 
 constexpr int kLoginRequestId = 8;
 constexpr int kLoginReplyId = 9;
+
+// The event of each answer of the account binder; any other answer is an error.
+struct Ack {
+    std::string_view text;
+    VQPlugin::AccBinderApiEvent VQPlugin::*event;
+};
+
+constexpr Ack kAcks[] = {
+    {"ok", &VQPlugin::OnSuccess},
+    {"update", &VQPlugin::OnNeedUpdate},
+    {"maintenance", &VQPlugin::OnMaintenance},
+};
 
 }  // namespace
 
@@ -43,11 +56,10 @@ void VQLoginBase::LoginAtAccountBinder(const std::string& token, int tokenType, 
 void VQLoginBase::OnBinderReply(const JsonData& reply, const ReplyHandler& beforeSuccess) {
     if (reply.FindNumber("replyID") != kLoginReplyId) return _VQPlugin.OnError.Invoke("replyID error", std::nullopt);
     const std::string ack = reply.FindText("ack").value_or("");
-    if (ack == "update") return _VQPlugin.OnNeedUpdate.Invoke(ack, reply);
-    if (ack == "maintenance") return _VQPlugin.OnMaintenance.Invoke(ack, reply);
-    if (ack != "ok") return _VQPlugin.OnError.Invoke(ack, reply);
-    if (beforeSuccess) beforeSuccess(reply);
-    _VQPlugin.OnSuccess.Invoke(ack, reply);
+    const auto known = std::ranges::find(kAcks, ack, &Ack::text);
+    if (known == std::end(kAcks)) return _VQPlugin.OnError.Invoke(ack, reply);
+    if (known->event == &VQPlugin::OnSuccess && beforeSuccess) beforeSuccess(reply);
+    (_VQPlugin.*known->event).Invoke(ack, reply);
 }
 
 bool VQLoginBase::CheckPageLoaded(bool success, const std::string& error) {
