@@ -24,6 +24,9 @@ local scripts = {
     "Process.ProcessCreateChar",
     "Process.ProcessInGame",
 
+    "Dev.ZvkDebugCommand",
+    "Dev.DevCommands",
+
     "Windows.WndForm_Announcement",
     "Windows.WndForm_ChatRoom",
     "Windows.WndForm_CheckWnd",
