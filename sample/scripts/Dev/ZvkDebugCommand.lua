@@ -3,6 +3,8 @@
 
 ZvkDebugCommand = {}
 
+local WndForm_CompareTexture = 45 -- a window of the client's own
+
 -- Who the player is and where, for the commands' answers.
 function ZvkDebugCommand.DescribePlayer()
     if not PlayerObject.name then return "nobody is playing" end
@@ -30,13 +32,22 @@ define("luagc", "collects the scripts' garbage", function()
 end)
 
 define("whereami", "the process and the player's place", function()
-    local name = EProcID[GameProcMgr.Instance.eCurProcID] or tostring(GameProcMgr.Instance.eCurProcID)
+    local current, name = GameProcMgr.Instance.eCurProcID, "none"
+    for _, each in ipairs({ "ProcessLunchGame", "ProcessUpdate", "ProcessLoginGame", "ProcessCreateChar",
+                            "ProcessInGame" }) do
+        if EProcID[each] == current then name = each end
+    end
     print("Process: " .. name .. ", player: " .. ZvkDebugCommand.DescribePlayer())
 end)
 
 define("say", "says the rest of the line in the chat", function(words)
     if not ProcessBase.IsIn(EProcID.ProcessInGame) then return print("say: not in the game") end
     Sender.Chat(table.concat(words, " "))
+end)
+
+-- The console's texture page shows its pictures in this window, on the system layer.
+define("comparetextures", "opens the texture comparison window", function()
+    BaseProcLua.GetProxyWndForm(Layer.System):CreateWndForm(WndForm_CompareTexture, nil, false)
 end)
 
 -- True when the line was one of these commands.

@@ -188,19 +188,24 @@ void DebugConsole::DrawMatchButtons() {
     const int consoleLength = GetMaxMatch();
     if (consoleLength <= gmLength) {
         for (const auto& [command, record] : gm.GetMatchDatas()) {
-            if (Gui::Button(command + " " + record->info, button)) inputString() = command;
+            if (Gui::Button(command + " " + record->info, button)) Complete(command);
         }
     }
     if (gmLength <= consoleLength) {
         for (const auto& [name, comment] : GetMatchDatas()) {
-            if (Gui::Button("* " + name + " " + comment, button)) inputString() = name;
+            if (Gui::Button("* " + name + " " + comment, button)) Complete(name);
         }
     }
 }
 
+// The typing goes on in the input field.
+void DebugConsole::Complete(const std::string& command) {
+    inputString() = command;
+    Gui::Focus(kInputName);
+}
+
 void DebugConsole::DrawFpsButton() {
-    const GuiOptions size{
-        .width = 103 * global_buttonScale, .height = 43 * global_buttonScale, .fontSize = global_button_fontSize};
+    const GuiOptions size = LogButton(103);
     FpsCounter* counter = FpsCounter::Find();
     if (counter && counter->mode() == FpsCounter::Mode::Normal) {
         if (Gui::Button("fps off", size)) counter->SetMode(FpsCounter::Mode::Off);

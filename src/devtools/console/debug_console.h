@@ -47,6 +47,7 @@ private:
     void V_OnGUI() override;
     void DrawFpsButton() override;
     void DrawMatchButtons();
+    void Complete(const std::string& command);
 
     Routine ShowBundles();
 

@@ -22,6 +22,8 @@ namespace {
 using MessageTypes = DebugConsoleBaseBehaviour::MessageTypes;
 
 constexpr Color kMagenta{1, 0, 1, 1};
+// The labels of the log view's buttons stand on padded plates, which need more room than the text.
+constexpr float kLabelRoom = 1.6f;
 constexpr Color kYellow{1, 0.92f, 0.016f, 1};
 
 struct LineForm {
@@ -385,9 +387,10 @@ void DebugConsoleBaseBehaviour::DrawLog() {
         }
         FocusInput();
     });
-    // Return in the input field does what the "Enter" button does.
-    if (Gui::focusedName() == kInputName && Gui::KeyPressed(KeyCode::Return) && !_inputString.empty()) {
-        EvalInputStringDeprecated(std::exchange(_inputString, {}));
+    // Return in the input field does what the "Enter" button does, and the field keeps the keyboard.
+    if (Gui::focusedName() == kInputName && Gui::KeyPressed(KeyCode::Return)) {
+        if (!_inputString.empty()) EvalInputStringDeprecated(std::exchange(_inputString, {}));
+        Gui::Focus(kInputName);
     }
     Gui::Space(4);
     Gui::Row([this] { DrawLogButtons(); });
@@ -401,19 +404,21 @@ void DebugConsoleBaseBehaviour::FocusInput() {
     _inputString.clear();
 }
 
+GuiOptions DebugConsoleBaseBehaviour::LogButton(float width) const {
+    return {.width = width * kLabelRoom * global_buttonScale,
+            .height = 43 * global_buttonScale,
+            .fontSize = global_button_fontSize};
+}
+
 void DebugConsoleBaseBehaviour::DrawLogButtons() {
-    const auto sized = [this](float width) {
-        return GuiOptions{
-            .width = width * global_buttonScale, .height = 43 * global_buttonScale, .fontSize = global_button_fontSize};
-    };
     Gui::FlexibleSpace();
-    if (Gui::Button("X", sized(43))) switch_mode(Mode::None);
+    if (Gui::Button("X", LogButton(43))) switch_mode(Mode::None);
     DrawFpsButton();
-    if (Gui::Button(_stopLog ? "log on" : "log off", sized(103))) _stopLog = !_stopLog;
-    if (Gui::Button("Log Window", sized(128))) _mode = Mode::CopyLog;
-    if (Gui::Button("UP", sized(45))) HistoryUp();
-    if (Gui::Button("Down", sized(45))) HistoryDown();
-    if (Gui::Button("Enter", sized(70))) EvalInputStringDeprecated(std::exchange(_inputString, {}));
+    if (Gui::Button(_stopLog ? "log on" : "log off", LogButton(103))) _stopLog = !_stopLog;
+    if (Gui::Button("Log Window", LogButton(128))) _mode = Mode::CopyLog;
+    if (Gui::Button("UP", LogButton(45))) HistoryUp();
+    if (Gui::Button("Down", LogButton(45))) HistoryDown();
+    if (Gui::Button("Enter", LogButton(70))) EvalInputStringDeprecated(std::exchange(_inputString, {}));
     Gui::FlexibleSpace();
 }
 

@@ -12,6 +12,7 @@
 
 #include "devtools/console/console_cmd.h"
 #include "engine/base/ordered_map.h"
+#include "engine/gui/gui.h"
 #include "engine/scene/behaviour.h"
 
 namespace kavrix {
@@ -150,6 +151,8 @@ protected:
     virtual void V_OnGUI() {}
     // The game's switches on the log view's button row.
     virtual void DrawFpsButton() {}
+    // Of a button on that row, by its nominal width.
+    GuiOptions LogButton(float width) const;
 
 private:
     void Close();

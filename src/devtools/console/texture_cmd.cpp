@@ -145,8 +145,8 @@ void TextureCmd::ShowTextureInfo(const std::shared_ptr<Texture>& texture) {
         Gui::Label(info);
         if (Gui::Button("find", {.width = 64, .height = 64})) LogUsers(*texture);
         const std::string caption = Format("[{0}]\n{1}", texture->name(), info);
-        if (Gui::Button("show left", {.width = 80, .height = 64})) SetCompareTexture(true, true, texture, caption);
-        if (Gui::Button("show right", {.width = 80, .height = 64})) SetCompareTexture(true, false, texture, caption);
+        if (Gui::Button("show left", {.width = 100, .height = 64})) SetCompareTexture(true, true, texture, caption);
+        if (Gui::Button("show right", {.width = 100, .height = 64})) SetCompareTexture(true, false, texture, caption);
     });
 }
 

@@ -42,7 +42,7 @@ public:
     static std::string InfoOf(const Texture& texture);
     static void LogUsers(const Texture& texture);
 
-    float global_buttonScale = 2;
+    float global_buttonScale = 1.4f;  // both buttons fit the console's window on the design screen
 
 private:
     std::optional<std::vector<std::shared_ptr<Texture>>> _textures;
