@@ -1,5 +1,8 @@
 #include "tour/tour.h"
 
+#include "devtools/console/debug_console.h"
+#include "engine/canvas/events/simulated_user.h"
+
 namespace kavrix::tour {
 namespace {
 
@@ -54,6 +57,35 @@ void InGame(Player& player) {
     player.Wait(kSettle);
 }
 
+// As a person types: the field takes the keyboard back a moment after each line.
+void TypeLine(Player& player, const std::string& line) {
+    player.Perform(SimulatedUser::TypeText(line));
+    player.PressKey(KeyCode::Return);
+    player.Wait(kSettle);
+}
+
+bool ConsoleShows(std::string_view text) {
+    const auto console = DebugConsole::Instance();
+    return console && std::ranges::any_of(console->messages(), [&](const auto& message) {
+        return message.MessageText().find(text) != std::string::npos;
+    });
+}
+
+// The developer's console over the game: a GM command answered by the server, a command of the scripts, one of the
+// console's own, and the completion of what is being typed.
+void Console(Player& player) {
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    DebugConsoleBaseBehaviour::SetStopLog(false);  // as its "log on" button does
+    TypeLine(player, "gm_level 12");
+    TypeLine(player, "gm_who");
+    TypeLine(player, "luaheap");
+    TypeLine(player, "memsize");
+    player.WaitUntil("the server's answer to gm_who", [] { return ConsoleShows("[GM] In the game: "); });
+    player.Perform(SimulatedUser::TypeText("gm_"));
+    player.Wait(kSettle);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -63,6 +95,7 @@ constexpr Stop kStops[] = {
     {"login", Login},
     {"create-character", CreateCharacter},
     {"in-game", InGame},
+    {"console", Console},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ using MessageTypes = DebugConsoleBaseBehaviour::MessageTypes;
 
 constexpr Color kMagenta{1, 0, 1, 1};
 // The labels of the log view's buttons stand on padded plates, which need more room than the text.
-constexpr float kLabelRoom = 1.6f;
+constexpr float kLabelRoom = 1.8f;
 constexpr Color kYellow{1, 0.92f, 0.016f, 1};
 
 struct LineForm {
