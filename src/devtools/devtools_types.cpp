@@ -6,6 +6,7 @@
 #include "devtools/console/wnd_form_compare_texture.h"
 #include "devtools/console/wnd_form_develop_wnd.h"
 #include "devtools/tests/cheat_code_factory.h"
+#include "devtools/tests/demo.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -31,7 +32,8 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
         .Add<WndForm_DevelopWnd>("WndForm_DevelopWnd")
         .Add<WndForm_CompareTexture>("WndForm_CompareTexture")
         .Add<ICheatCode>("ICheatCode")
-        .Add<CheatCodeFactory>("CheatCodeFactory");
+        .Add<CheatCodeFactory>("CheatCodeFactory")
+        .Add<Demo>("Demo");
 }
 
 }  // namespace kavrix

@@ -86,6 +86,15 @@ void Console(Player& player) {
     player.Wait(kSettle);
 }
 
+// The account SDK's demo, which the console opens over the game; the console is closed again.
+void SdkDemo(Player& player) {
+    for (int i = 0; i < 3; ++i) player.PressKey(KeyCode::Backspace);  // what the last stop left typed
+    TypeLine(player, "sdkdemo");
+    player.PressKey(KeyCode::BackQuote);
+    player.WaitUntil("the SDK demo", [] { return !DebugConsole::IsOpen() && GameObject::Find("Demo"); });
+    player.Wait(kSettle);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -96,6 +105,7 @@ constexpr Stop kStops[] = {
     {"create-character", CreateCharacter},
     {"in-game", InGame},
     {"console", Console},
+    {"sdk-demo", SdkDemo},
 };
 
 }  // namespace

@@ -50,6 +50,13 @@ define("comparetextures", "opens the texture comparison window", function()
     BaseProcLua.GetProxyWndForm(Layer.System):CreateWndForm(WndForm_CompareTexture, nil, false)
 end)
 
+-- The account SDK's demo panel, over the game; the same command takes it away.
+define("sdkdemo", "opens or closes the account SDK's demo", function()
+    local SceneManager = Engine.SceneManager
+    if SceneManager.GetSceneByName("Demo") then return SceneManager.UnloadScene("Demo") end
+    SceneManager.LoadScene("Demo", Engine.LoadSceneMode.Additive)
+end)
+
 -- True when the line was one of these commands.
 function ZvkDebugCommand.Call(line)
     local words = {}
