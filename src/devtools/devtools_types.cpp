@@ -7,6 +7,7 @@
 #include "devtools/console/wnd_form_develop_wnd.h"
 #include "devtools/tests/cheat_code_factory.h"
 #include "devtools/tests/demo.h"
+#include "devtools/tests/test_components.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -33,7 +34,16 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
         .Add<WndForm_CompareTexture>("WndForm_CompareTexture")
         .Add<ICheatCode>("ICheatCode")
         .Add<CheatCodeFactory>("CheatCodeFactory")
-        .Add<Demo>("Demo");
+        .Add<Demo>("Demo")
+        .Add<TA_AddSceneTest01>("TA_AddSceneTest01")
+        .Add<TATransformTest>("TATransformTest")
+        .Add<TAuSeqScriptTest01>("TAuSeqScriptTest01")
+        .Add<TAuSequencerScriptTest01>("TAuSequencerScriptTest01")
+        .Add<TestShader>("TestShader")
+        .Add<TestShader610>("TestShader610")
+        .Add<ToggleGroup_TA>("ToggleGroup_TA")
+        .Add<LerpValue_TA>("LerpValue_TA")
+        .Add<AnimatorControllerTest>("AnimatorControllerTest");
 }
 
 }  // namespace kavrix

@@ -5,8 +5,10 @@
 #include "devtools/console/texture_cmd.h"
 #include "devtools/console/wnd_form_compare_texture.h"
 #include "devtools/tests/cheat_code_factory.h"
+#include "devtools/tests/test_components.h"
 #include "devtools/watchers/debug_watcher_mgr.h"
 #include "devtools/watchers/watch_var.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/raw_image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/texture.h"
@@ -173,6 +175,28 @@ TEST_F(DeveloperToolsTest, CheatCodesRunByTheirWordInAnyCase) {
     CheatCodeFactory::Execute("SHOUTloud", {"a", "b"});
     EXPECT_THAT(shout->heard, ElementsAre("a", "b"));
     EXPECT_EQ(CheatCodeFactory::count(), 1);
+}
+
+TEST_F(DeveloperToolsTest, ModelsArePlacedInRowsThatWrapOnceXHasPassedTheLast) {
+    const auto places = TestShader610::Places(5, {-10, 10, 0, 0});
+    const std::vector<Vector3> expected{{-10, 0, 0}, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {-10, 0, 20}};
+    EXPECT_EQ(places, expected);
+
+    const auto thousand = TestShader610::Places(1000, {-80, 90, 100, 0});
+    EXPECT_EQ(std::ranges::count(thousand, 100.f, &Vector3::z), 19) << "-80 to 90, and 100 before the wrap";
+    EXPECT_EQ(thousand.back().z, 100 + 20 * 52);
+}
+
+TEST_F(DeveloperToolsTest, TheEffectiveControllerIsBelowEveryOverride) {
+    StartToTitle();
+    const auto base = std::make_shared<AnimatorController>();
+    const auto inner = std::make_shared<AnimatorOverrideController>();
+    inner->SetRuntimeAnimatorController(base);
+    const auto outer = std::make_shared<AnimatorOverrideController>();
+    outer->SetRuntimeAnimatorController(inner);
+    Animator& animator = GameObject::Create().AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(outer);
+    EXPECT_EQ(AnimatorControllerTest::GetEffectiveController(animator), base);
 }
 
 }  // namespace

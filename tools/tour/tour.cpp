@@ -67,8 +67,8 @@ void TypeLine(Player& player, const std::string& line) {
 bool ConsoleShows(std::string_view text) {
     const auto console = DebugConsole::Instance();
     return console && std::ranges::any_of(console->messages(), [&](const auto& message) {
-        return message.MessageText().find(text) != std::string::npos;
-    });
+               return message.MessageText().find(text) != std::string::npos;
+           });
 }
 
 // The developer's console over the game: a GM command answered by the server, a command of the scripts, one of the

@@ -53,8 +53,8 @@ constexpr const char* kStoreKeySection = "VqApplicationSetting";
 constexpr const char* kStoreKeyName = "StorePublicKey";
 
 constexpr std::pair<Mode, const char*> kTabs[] = {
-    {Mode::Orvo, "Orvo"},      {Mode::VoiceRecord, "語音"}, {Mode::Facebook, "臉書"}, {Mode::Twitter, "推特"},
-    {Mode::Instagram, "IG"},   {Mode::MobileMail, "Mail"},  {Mode::Other, "其他"},
+    {Mode::Orvo, "Orvo"},    {Mode::VoiceRecord, "語音"}, {Mode::Facebook, "臉書"}, {Mode::Twitter, "推特"},
+    {Mode::Instagram, "IG"}, {Mode::MobileMail, "Mail"},  {Mode::Other, "其他"},
 };
 
 Demo::Shared& State() { return Demo::shared(); }
@@ -67,9 +67,7 @@ std::string ArgumentLines(const TextList& args) {
     return lines;
 }
 
-std::string Arg(const SdkArgs& args, std::size_t index) {
-    return args && index < args->size() ? (*args)[index] : "";
-}
+std::string Arg(const SdkArgs& args, std::size_t index) { return args && index < args->size() ? (*args)[index] : ""; }
 
 void ErrorAndToast(const std::string& text) {
     VQDebug::LogError(text);
@@ -129,10 +127,15 @@ std::string DetailText(const std::string& code) {
 }
 
 void OnError(const SdkArgs& args) {
-    static const std::map<std::string, std::string> kErrors{
-        {"36001", "綁定資料錯誤"}, {"36003", "此社群帳號已有綁定記錄"}, {"36007", "已綁定其他社群帳號"},
-        {"1", "尚未登入"},         {"16", "登入session過期"},         {"17", "登入session錯誤"},
-        {"19", "passkey錯誤"},     {"29", "帳號暫時鎖定"},            {"30", "SDK版本不符"}};
+    static const std::map<std::string, std::string> kErrors{{"36001", "綁定資料錯誤"},
+                                                            {"36003", "此社群帳號已有綁定記錄"},
+                                                            {"36007", "已綁定其他社群帳號"},
+                                                            {"1", "尚未登入"},
+                                                            {"16", "登入session過期"},
+                                                            {"17", "登入session錯誤"},
+                                                            {"19", "passkey錯誤"},
+                                                            {"29", "帳號暫時鎖定"},
+                                                            {"30", "SDK版本不符"}};
     const std::string code = Arg(args, 0);
     State().status = "Error";
     State().result = code;
@@ -148,9 +151,10 @@ void OnNetError(const SdkArgs& args) {
     const std::string kind = Arg(args, 0), code = Arg(args, 1);
     State().status = "Network Error";
     if (kind == "1") {
-        State().result = "Code = " + code +
-                         (code == "-100" ? " ,couldn't connect to host ,NetError Exception : " : " ,NetError Exception : ") +
-                         Arg(args, 2) + " , " + Arg(args, 3) + " , " + Arg(args, 4);
+        State().result =
+            "Code = " + code +
+            (code == "-100" ? " ,couldn't connect to host ,NetError Exception : " : " ,NetError Exception : ") +
+            Arg(args, 2) + " , " + Arg(args, 3) + " , " + Arg(args, 4);
     } else if (kind == "2") {
         State().result = (code == "-1" ? "Network not found , code : " : "Network error , code : ") + code + ", " +
                          Arg(args, 2) + ", " + Arg(args, 3);
@@ -275,7 +279,9 @@ void AssignNotes() {
     }
 }
 
-bool Button(std::string_view label, float width) { return Gui::Button(label, {.width = width, .height = kButtonHeight}); }
+bool Button(std::string_view label, float width) {
+    return Gui::Button(label, {.width = width, .height = kButtonHeight});
+}
 
 void Field(std::string& text, float width) { Gui::TextField(text, {.width = width, .height = kAreaHeight}); }
 
@@ -414,7 +420,8 @@ void Demo::DrawOrvo(float width) {
     Labelled("nickname", _webNickname, width);
     Labelled("setid", _webSetId, width);
     Labelled("3=商城, 5=問題回報", _webPage, width);
-    if (Button("取得第三方儲值網頁", width)) BrevantPlatform::Instance().StartVQWeb(_webNickname, _webSetId, _webPage, "", "", "");
+    if (Button("取得第三方儲值網頁", width))
+        BrevantPlatform::Instance().StartVQWeb(_webNickname, _webSetId, _webPage, "", "", "");
 }
 
 void Demo::DrawVoiceRecord(float width) {
@@ -538,7 +545,8 @@ void Demo::DrawCommon(float width) {
     }
     Labelled("key", key_textField, width);
     Labelled("value", value_textField, width);
-    if (Button("在外部儲存資料", width)) OrvoPlatform::Instance().SetValue_SystemSetting(key_textField, value_textField);
+    if (Button("在外部儲存資料", width))
+        OrvoPlatform::Instance().SetValue_SystemSetting(key_textField, value_textField);
     Labelled("show value", value_textField, width);
     if (Button("取得外部儲存資料", width)) {
         value_textField = OrvoPlatform::Instance().GetValue_SystemSetting(key_textField).value_or("");

@@ -12,7 +12,15 @@ namespace kavrix {
 
 class Demo final : public Behaviour {
 public:
-    enum class ApiMode { Orvo = 0, VoiceRecord = 1, Facebook = 2, Twitter = 3, Instagram = 4, MobileMail = 5, Other = 9 };
+    enum class ApiMode {
+        Orvo = 0,
+        VoiceRecord = 1,
+        Facebook = 2,
+        Twitter = 3,
+        Instagram = 4,
+        MobileMail = 5,
+        Other = 9
+    };
     enum class ActionAfterLogin {
         ACTION_NONE,
         ACTION_BINDFACEBOOK,
