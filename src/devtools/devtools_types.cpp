@@ -4,6 +4,7 @@
 #include "devtools/console/fps_counter.h"
 #include "devtools/console/gm_cmd_manager.h"
 #include "devtools/console/wnd_form_compare_texture.h"
+#include "devtools/console/wnd_form_debug_console.h"
 #include "devtools/console/wnd_form_develop_wnd.h"
 #include "devtools/tests/cheat_code_factory.h"
 #include "devtools/tests/demo.h"
@@ -32,6 +33,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
         .Add<GMCmdManager>("GMCmdManager")
         .Add<WndForm_DevelopWnd>("WndForm_DevelopWnd")
         .Add<WndForm_CompareTexture>("WndForm_CompareTexture")
+        .Add<WndForm_DebugConsole>("WndForm_DebugConsole")
         .Add<ICheatCode>("ICheatCode")
         .Add<CheatCodeFactory>("CheatCodeFactory")
         .Add<Demo>("Demo")

@@ -1,4 +1,5 @@
 #include "devtools/tests/demo.h"
+#include "platform/sdk/mobile_mail_platform.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/services/social_platforms.h"
 #include "support/game/sdk_test.h"
@@ -60,10 +61,19 @@ TEST_F(SdkDemoTest, AOneClickPasswordChangeIsCheckedBeforeAnythingIsSent) {
 }
 
 TEST_F(SdkDemoTest, EachSocialPlatformReachesItsOwnHandlers) {
-    InstagramPlatform::Instance().doMsgProcessCallbackOnSuccess.Fire(TextList{"SharePhoto", "ok"});
-    TwitterPlatform::Instance().doMsgProcessCallbackOnError.Fire(TextList{"Compose", "7"});
-    EXPECT_THAT(Logged(LogType::Log), Contains("[SharePhoto OnSuccess] Instagram Result: ok"));
-    ExpectError("[Compose OnError] Twitter MSG/Code: 7");
+    InstagramPlatform::Instance().doMsgProcessCallbackOnSuccess.Fire(TextList{"Login", "1"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("[Login OnSuccess]"));
+    EXPECT_THAT(Logged(LogType::Log), testing::Not(Contains(HasSubstr("Twitter Uid"))));
+    TwitterPlatform::Instance().doMsgProcessCallbackOnSuccess.Fire(TextList{"Login", "42"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("[Login OnSuccess] Twitter Uid:42"));
+}
+
+TEST_F(SdkDemoTest, AnEmailAnswerIsExplainedByItsOperation) {
+    MobileMailPlatform::Instance().doMobileMailCallbackOnSuccess.Fire(TextList{"CreateAccount", "0"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("MobileMail Created, please get the auth mail before login"));
+    MobileMailPlatform::Instance().doMobileMailCallbackOnError.Fire(TextList{"Unknown"});
+    ExpectError("[Unknown OnError] code: , message:");
+    ExpectError("unknow api error");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devtools/tests/demo.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/settings/proj_setting_reader.h"
@@ -185,14 +186,14 @@ void AssignOrvo() {
         State().result = "arg1:" + Arg(args, 0) + ", arg2:" + Arg(args, 1) + ", arg3:" + Arg(args, 2);
     };
     orvo.doMsgProcessDelegateClearUserInfo = [](const SdkArgs& args) {
-        VQDebug::Log("[doMsgProcessClearUserInfo] reply: " + Arg(args, 0));
+        VQDebug::LogFormat("[doMsgProcessClearUserInfo] reply: {0}", Arg(args, 0));
     };
     orvo.doMsgProcessVoiceUploadSuccess = [](const SdkArgs& args) {
         State().downloadKey = Arg(args, 0);
-        VQDebug::Log("[doMsgProcessVoiceUploadSuccess] DownloadKey: " + State().downloadKey);
+        VQDebug::LogFormat("[doMsgProcessVoiceUploadSuccess] DownloadKey: {0}", State().downloadKey);
     };
     orvo.doMsgProcessVoicePlayComplete = [](const SdkArgs& args) {
-        VQDebug::Log("[doMsgProcessVoicePlayComplete] DownloadKey: " + Arg(args, 0));
+        VQDebug::LogFormat("[doMsgProcessVoicePlayComplete] DownloadKey: {0}", Arg(args, 0));
     };
     orvo.doMsgProcessVoicePlayError = [](const SdkArgs& args) {
         VQDebug::LogFormat("[doMsgProcessVoicePlayError] DownloadKey: {0}, what = {1}, exstra = {2}", Arg(args, 0),
@@ -220,21 +221,41 @@ void AssignOrvo() {
     };
 }
 
-// Each social platform gets its own three handlers, named after it.
-template <class Platform>
-void AssignSocial(const char* name) {
-    Platform& platform = Platform::Instance();
-    platform.doMsgProcessCallbackOnSuccess = [name](const SdkArgs& args) {
-        VQDebug::LogFormat("[{0} OnSuccess] {1} Result: {2}", Arg(args, 0), name, Arg(args, 1));
-        if (std::string_view(name) != "Facebook" || Arg(args, 0) != "FriendList") return;
+// Each social platform has its own three handlers: a Twitter answer never reaches Instagram's.
+void AssignSocial() {
+    FacebookPlatform& facebook = FacebookPlatform::Instance();
+    facebook.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
+        VQDebug::LogFormat("[{0} OnSuccess] Result: {1}", Arg(args, 0), Arg(args, 1));
+        if (Arg(args, 0) != "FriendList") return;
         VQDebug::Log("FriendList =");
-        for (const std::string& friendLine : FacebookPlatform::GetFriendList()) VQDebug::Log(friendLine);
+        for (const std::string& line : FacebookPlatform::GetFriendList()) VQDebug::Log(line);
     };
-    platform.doMsgProcessCallbackOnCancel = [name](const SdkArgs& args) {
-        VQDebug::LogWarningFormat("[{0} OnCancel] {1}", Arg(args, 0), name);
+    facebook.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
+        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
     };
-    platform.doMsgProcessCallbackOnError = [name](const SdkArgs& args) {
-        VQDebug::LogErrorFormat("[{0} OnError] {1} MSG/Code: {2}", Arg(args, 0), name, Arg(args, 1));
+    facebook.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
+        VQDebug::LogErrorFormat("[{0} OnError] MSG/Code: {1}", Arg(args, 0), Arg(args, 1));
+    };
+    TwitterPlatform& twitter = TwitterPlatform::Instance();
+    twitter.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
+        VQDebug::LogFormat("[{0} OnSuccess]", Arg(args, 0));
+        if (Arg(args, 0) == "Login") VQDebug::LogFormat("[{0} OnSuccess] Twitter Uid:{1}", Arg(args, 0), Arg(args, 1));
+    };
+    twitter.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
+        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
+    };
+    twitter.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
+        VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0));
+    };
+    InstagramPlatform& instagram = InstagramPlatform::Instance();
+    instagram.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
+        VQDebug::LogFormat("[{0} OnSuccess]", Arg(args, 0));
+    };
+    instagram.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
+        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
+    };
+    instagram.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
+        VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0));
     };
 }
 
@@ -260,14 +281,43 @@ void AssignStore() {
     store.doEventGooglePlayApiConnectionSuspended = logs("doEventGooglePlayApiConnectionSuspended");
 }
 
+// What each e-mail operation's answer means, on success and on failure.
+struct MailOutcome {
+    const char* operation;
+    const char* success;
+    const char* failure;
+};
+
+constexpr MailOutcome kMailOutcomes[] = {
+    {MobileMailPlatform::LOGIN, "MobileMail Auth Success logining", "MobileMail Auth fail logining"},
+    {MobileMailPlatform::CREATE_ACCOUNT, "MobileMail Created, please get the auth mail before login",
+     "MobileMail Create failed, please get the auth mail before login"},
+    {MobileMailPlatform::MODIFY_PASSWORD, "MobileMail passwrod modified, please re-login mail account",
+     "MobileMail password modify failed"},
+    {MobileMailPlatform::FORGOT_PASSWORD, "MobileMail new password sent, please re-login mail account by new password",
+     "MobileMail new password sent failed"},
+};
+
+void ReportMail(const SdkArgs& args, bool succeeded) {
+    const std::string operation = Arg(args, 0);
+    for (const MailOutcome& outcome : kMailOutcomes) {
+        if (args && args->size() >= 2 && operation == outcome.operation) {
+            return VQDebug::Log(succeeded ? outcome.success : outcome.failure);
+        }
+    }
+    VQDebug::LogError("unknow api error");
+}
+
 void AssignMail() {
     MobileMailPlatform& mail = MobileMailPlatform::Instance();
     mail.doMobileMailCallbackOnSuccess = [](const SdkArgs& args) {
         VQDebug::LogFormat("[{0} OnSuccess] code:{1}", Arg(args, 0), Arg(args, 1));
         VQDebug::Log("Mobile Mail Account : " + OrvoFunction::GetMobileMailAccount().value_or(""));
+        ReportMail(args, true);
     };
     mail.doMobileMailCallbackOnError = [](const SdkArgs& args) {
         VQDebug::LogErrorFormat("[{0} OnError] code:{1} , message:{2}", Arg(args, 0), Arg(args, 1), Arg(args, 2));
+        ReportMail(args, false);
     };
 }
 
@@ -323,9 +373,7 @@ bool Demo::ModifyQuickAccountPassword() {
 
 void Demo::Start() {
     AssignOrvo();
-    AssignSocial<FacebookPlatform>("Facebook");
-    AssignSocial<TwitterPlatform>("Twitter");
-    AssignSocial<InstagramPlatform>("Instagram");
+    AssignSocial();
     AssignMail();
     AssignStore();
     AssignNotes<TelephoneVerifyPlatform>();
@@ -469,9 +517,10 @@ void Demo::DrawFacebook(float width) {
 
 void Demo::DrawSocial(float width, ApiMode mode) {
     const bool twitter = mode == Mode::Twitter;
-    const std::string name = twitter ? "Twitter" : "Instagram";
-    for (const char* action : {"登出", "登入(透過VQ平台)", "綁定(透過VQ平台)"}) {
-        const std::string label = std::string_view(action) == "登出" ? action + name : name + action;
+    const auto pending = twitter
+                             ? std::array{"登出Twitter", "Twitter登入(透過VQ平台)", "Twitter綁定(透過VQ平台)"}
+                             : std::array{"登出Instagram", "Instagram登入(透過VQ平台)", "Instagram綁定(透過VQ平台)"};
+    for (const char* label : pending) {
         if (Button(label, width)) Pending();
     }
     if (twitter && Button("Twitter貼文(原生介面)", width)) TwitterPlatform::Compose("QAQ", kPicturePath);
@@ -519,21 +568,23 @@ void Demo::DrawMobileMail(float width) {
 
 void Demo::DrawOther(float width) {
     if (!Button("測試要求系統權限", width)) return;
-    const auto report = [](const char* kind) {
-        return [kind](const TextList& permissions) {
-            std::string line = std::string("User override permission ") + kind + " callback permissions: ";
+    const auto report = [](const char* opening) {
+        return [opening](const TextList& permissions) {
+            std::string line = opening;
             for (const std::string& permission : permissions) line += "[" + permission + "]";
             VQDebug::Log(line);
         };
     };
     const auto denied = [report](const TextList& permissions) {
         PermissionManager::Instance().OpenPermissionSetting();
-        report("OnDenied")(permissions);
+        report("User override permission OnDenied callback permissions: ")(permissions);
     };
     PermissionManager::Instance().RequestPermissions(
         {"android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_EXTERNAL_STORAGE",
          "android.permission.RECORD_AUDIO"},
-        std::make_shared<PermissionCallback>(report("OnComfirm"), report("OnCancel"), denied));
+        std::make_shared<PermissionCallback>(report("User override permission OnComfirm callback permissions: "),
+                                             report("User override permission OnCancel callback permissions: "),
+                                             denied));
 }
 
 void Demo::DrawCommon(float width) {
