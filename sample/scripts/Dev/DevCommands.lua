@@ -2,6 +2,10 @@
 
 local KILOBYTE_TABLES = 16 -- tables of 64 numbers take about a kilobyte each
 
+-- The skill editor ("pedit") asks this module to play what it edits. The sample's characters have no skills to show, so
+-- it has none of the editor's functions, and the editor plays nothing.
+PerformanceManagerLua = {}
+
 -- "testlua": a line about the scripts' machine.
 function ProcessBase.testlua()
     local modules = 0
@@ -34,6 +38,18 @@ end
 function ProcessInGame.OpenQuestUI()
     WndForm_PopMessage.Show("Quests: none yet")
     print("OpenQuestUI")
+end
+
+-- "trylogin host port account": the console's quick login, to a server of the developer's choosing. The sample's
+-- accounts are the device's own, so the account is only noted.
+function ProcessLoginGame:SetupLoginServerInfo(_, host, port) self.tryServer = { name = host, ip = host, port = port } end
+
+function ProcessLoginGame:SetupLoginInfo(account) self.tryAccount = account end
+
+function ProcessLoginGame:DoLogin()
+    if not self.tryServer then return end
+    print(string.format("TryLogin: %s at %s:%d", tostring(self.tryAccount), self.tryServer.ip, self.tryServer.port))
+    Session.Begin(self.tryServer)
 end
 
 -- A GM line that the console has checked against the server's list.

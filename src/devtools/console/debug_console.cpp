@@ -76,12 +76,13 @@ void Switch(bool& on, const Args& args) {
     if (args.size() == 1 && ParseInteger(args.front()) == 1) on = true;
 }
 
-std::string Seconds() { return ToText(Time::realtimeSinceStartup()); }
+std::string Seconds() { return " " + ToText(Time::realtimeSinceStartup()); }
 
 void Mirror(const LogEntry& entry) {
     using Types = DebugConsoleBaseBehaviour::MessageTypes;
+    if (!DebugConsole::Allowed()) return;
     const auto console = DebugConsole::Instance();
-    if (!console || !DebugConsole::Allowed()) return;
+    if (!console) return;
     switch (entry.type) {
         case LogType::Log:
         case LogType::Assert: return console->LogMessage(entry.message);
@@ -204,20 +205,22 @@ void DebugConsole::Complete(const std::string& command) {
     Gui::Focus(kInputName);
 }
 
-void DebugConsole::DrawFpsButton() {
+bool DebugConsole::DrawFpsButton() {
     const GuiOptions size = LogButton(103);
     FpsCounter* counter = FpsCounter::Find();
     if (counter && counter->mode() == FpsCounter::Mode::Normal) {
-        if (Gui::Button("fps off", size)) counter->SetMode(FpsCounter::Mode::Off);
-        return;
+        const bool pressed = Gui::Button("fps off", size);
+        if (pressed) counter->SetMode(FpsCounter::Mode::Off);
+        return pressed;
     }
-    if (!Gui::Button("fps on", size)) return;
+    if (!Gui::Button("fps on", size)) return false;
     if (!counter) {
         const Handle<GameObject> object = DevtoolsHooks::Instance().fpsObject();
         if (object && !object->activeSelf()) object->SetActive(true);
         counter = &(object ? *object : gameObject()).GetOrAddComponent<FpsCounter>();
     }
     counter->SetMode(FpsCounter::Mode::Normal);
+    return true;
 }
 
 // The built-in commands.

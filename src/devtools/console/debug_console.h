@@ -45,7 +45,7 @@ private:
     void Update() override;
     void OnGUI() override;
     void V_OnGUI() override;
-    void DrawFpsButton() override;
+    bool DrawFpsButton() override;
     void DrawMatchButtons();
     void Complete(const std::string& command);
 

@@ -410,15 +410,17 @@ GuiOptions DebugConsoleBaseBehaviour::LogButton(float width) const {
             .fontSize = global_button_fontSize};
 }
 
+// Pressing a button leaves the keyboard with the input field, as typing goes on there.
 void DebugConsoleBaseBehaviour::DrawLogButtons() {
     Gui::FlexibleSpace();
     if (Gui::Button("X", LogButton(43))) switch_mode(Mode::None);
-    DrawFpsButton();
-    if (Gui::Button(_stopLog ? "log on" : "log off", LogButton(103))) _stopLog = !_stopLog;
+    bool pressed = DrawFpsButton();
+    if (Gui::Button(_stopLog ? "log on" : "log off", LogButton(103))) _stopLog = !_stopLog, pressed = true;
     if (Gui::Button("Log Window", LogButton(128))) _mode = Mode::CopyLog;
-    if (Gui::Button("UP", LogButton(45))) HistoryUp();
-    if (Gui::Button("Down", LogButton(45))) HistoryDown();
-    if (Gui::Button("Enter", LogButton(70))) EvalInputStringDeprecated(std::exchange(_inputString, {}));
+    if (Gui::Button("UP", LogButton(45))) HistoryUp(), pressed = true;
+    if (Gui::Button("Down", LogButton(45))) HistoryDown(), pressed = true;
+    if (Gui::Button("Enter", LogButton(70))) EvalInputStringDeprecated(std::exchange(_inputString, {})), pressed = true;
+    if (pressed) Gui::Focus(kInputName);
     Gui::FlexibleSpace();
 }
 

@@ -149,8 +149,8 @@ protected:
     virtual void on_Awake() = 0;
     // Drawn after the window content.
     virtual void V_OnGUI() {}
-    // The game's switches on the log view's button row.
-    virtual void DrawFpsButton() {}
+    // The game's switches on the log view's button row; true when one was pressed.
+    virtual bool DrawFpsButton() { return false; }
     // Of a button on that row, by its nominal width.
     GuiOptions LogButton(float width) const;
 
