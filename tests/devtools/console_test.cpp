@@ -87,6 +87,8 @@ TEST_F(ConsoleTest, BackQuoteOpensAndClosesAndTheGameTakesItsInputBack) {
     WaitForSlide();
     PressBackQuote();
     EXPECT_TRUE(console().isOpen()) << "a closing slide ends, so the console opens again";
+    DebugConsoleBaseBehaviour::SetIsOpen(false);
+    EXPECT_TRUE(events->enabled()) << "the scripts' way of closing it";
 }
 
 TEST_F(ConsoleTest, MirrorsTheLogIntoBoundedQueuesAndOpensOnAWarning) {

@@ -105,8 +105,9 @@ void DebugConsoleBaseBehaviour::UnRegisterWatchVar(const std::string& name, cons
 
 bool DebugConsoleBaseBehaviour::IsOpen() { return Console() && Console()->isOpen(); }
 
+// As the key does, so that the game's input is switched off and on with it.
 void DebugConsoleBaseBehaviour::SetIsOpen(bool open) {
-    OnConsole([&](auto& console) { console.setOpen(open); });
+    OnConsole([&](auto& console) { open ? console.Open() : console.Close(); });
 }
 
 bool DebugConsoleBaseBehaviour::GetStopLog() { return !Console() || Console()->_stopLog; }
@@ -179,10 +180,15 @@ bool DebugConsoleBaseBehaviour::switch_mode(Mode mode) {
         Close();
         return true;
     }
+    Open();
+    return true;
+}
+
+// The game's own windows take no input while the console is open.
+void DebugConsoleBaseBehaviour::Open() {
     setOpen(true);
     if (!_tmpEventSystem) _tmpEventSystem = EventSystem::current();
     if (_tmpEventSystem) _tmpEventSystem->SetEnabled(false);
-    return true;
 }
 
 void DebugConsoleBaseBehaviour::Close() {

@@ -155,6 +155,7 @@ protected:
     GuiOptions LogButton(float width) const;
 
 private:
+    void Open();
     void Close();
     void DrawPageTabs();
     void DrawWatchVars();
