@@ -9,6 +9,7 @@
 #include "devtools/tests/cheat_code_factory.h"
 #include "devtools/tests/demo.h"
 #include "devtools/tests/test_components.h"
+#include "devtools/watchers/debug_watcher_mgr.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -31,6 +32,7 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
         .Add<FpsCounter>("FpsCounter")
         .Add<GMCommand>("GMCommand")
         .Add<GMCmdManager>("GMCmdManager")
+        .Add<DebugWatcherMgr>("DebugWatcherMgr")
         .Add<WndForm_DevelopWnd>("WndForm_DevelopWnd")
         .Add<WndForm_CompareTexture>("WndForm_CompareTexture")
         .Add<WndForm_DebugConsole>("WndForm_DebugConsole")

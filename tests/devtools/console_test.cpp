@@ -209,7 +209,7 @@ TEST_F(ConsoleTest, TheSwitchCommandsTakeOneOrNothing) {
         EXPECT_EQ(DebugWatcherMgr::bShowReal(), on) << line;
     }
     Type("enabledrawcallcount 1");
-    EXPECT_TRUE(DebugWatcherMgr::bDrawCallEnable());
+    EXPECT_TRUE(Lua("return DebugWatcherMgr.bDrawCallEnable").As<bool>());
     Type("enabledrawcallcount");
     EXPECT_FALSE(DebugWatcherMgr::bDrawCallEnable());
 }

@@ -19,6 +19,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/per_run.h"
 #include "engine/reflect/class_info.h"
+#include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/material.h"
@@ -309,5 +310,16 @@ std::string DebugWatcherMgr::drawcalls() { return bDrawCallEnable() ? ToText(dra
 int DebugWatcherMgr::drawcallsv() { return State()._drawcalls; }
 
 bool& DebugWatcherMgr::bDrawCallEnable() { return State()._bEnable; }
+
+void DebugWatcherMgr::Describe(Type<DebugWatcherMgr>& type) {
+    type.StaticProperty("fps", &fps)
+        .StaticProperty("fpsv", &fpsv)
+        .StaticProperty(
+            "bShowReal", [] { return bShowReal(); }, [](bool on) { bShowReal() = on; })
+        .StaticProperty("drawcalls", &drawcalls)
+        .StaticProperty("drawcallsv", &drawcallsv)
+        .StaticProperty(
+            "bDrawCallEnable", [] { return bDrawCallEnable(); }, [](bool on) { bDrawCallEnable() = on; });
+}
 
 }  // namespace kavrix

@@ -7,6 +7,9 @@
 
 namespace kavrix {
 
+template <class T>
+class Type;
+
 class DebugWatcherMgr {
 public:
     class WatcherBase {
@@ -32,6 +35,8 @@ public:
     static std::string drawcalls();
     static int drawcallsv();
     static bool& bDrawCallEnable();
+
+    static void Describe(Type<DebugWatcherMgr>& type);
 };
 
 }  // namespace kavrix
