@@ -93,5 +93,30 @@ TEST(SampleRules, WalksOfNeighbouringTilesReachEveryoneInTheGame) {
     for (const auto& tiles : refused) EXPECT_THROW(walker.Ask(walk(tiles)), ProtocolError) << tiles.size();
 }
 
+TEST(SampleRules, GmLinesNeedACharacterAndAnswerTheirSender) {
+    const GameRules rules = MakeSampleRules();
+    const auto gm = [](const std::string& line) { return Peer::Command(Protocol::CMD_STRCMD).Utf(line); };
+    Peer admin(rules, 1), bystander(rules, 2);
+    admin.Login(1, "123456789", kToken);
+    EXPECT_THROW(admin.Ask(gm("gm_who")), ProtocolError);
+    admin.Ask(Peer::Command(Protocol::CMD_CREATE_CHAR).Utf("Alice").Byte(1));
+    admin.Ask(Peer::Command(Protocol::CMD_SELECT_CHAR).Dword(1));
+    bystander.Login(1, "987654321", kOtherToken);
+    bystander.Ask(Peer::Command(Protocol::CMD_CREATE_CHAR).Utf("Bob").Byte(2));
+    bystander.Ask(Peer::Command(Protocol::CMD_SELECT_CHAR).Dword(2));
+
+    for (const auto& [line, toAdmin, toBystander] : {std::tuple{"gm_level 12", 2, 0},
+                                                     {"gm_level 100", 1, 0},
+                                                     {"gm_level 3x", 1, 0},
+                                                     {"gm_who", 1, 0},
+                                                     {"gm_shout hello", 1, 1},
+                                                     {"gm_nothing", 1, 0}}) {
+        admin.received = bystander.received = 0;
+        admin.Ask(gm(line));
+        EXPECT_EQ(std::tuple(admin.received, bystander.received), std::tuple(toAdmin, toBystander)) << line;
+    }
+    EXPECT_FALSE(admin.closed);
+}
+
 }  // namespace
 }  // namespace kavrix::server

@@ -1,7 +1,11 @@
 #include "game_server/sample_rules.h"
 
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <sstream>
 
 #include "game_server/sample_accounts.h"
 #include "net/protocol.h"
@@ -35,6 +39,41 @@ struct Visitor {
     Character* character = nullptr;  // set while in the game
 };
 
+// The GM commands of the sample. Every account may use them: the sample has no administrators of its own.
+struct GmCommand {
+    std::uint16_t level;
+    const char* word;
+    const char* info;
+};
+
+constexpr GmCommand kGmCommands[] = {
+    {1, "gm_who", "lists who is in the game"},
+    {1, "gm_time", "the server's time"},
+    {2, "gm_level", "[1-99] sets your level"},
+    {2, "gm_shout", "[text] tells everyone in the game"},
+};
+
+constexpr std::size_t kLongestGmLine = 200;
+constexpr int kHighestLevel = 99;
+
+Response GmNote(std::string_view text) { return Response(Protocol::PRT_GAME_NOTE).Utf(text); }
+
+Response GmCommandList() {
+    Response list(Protocol::PRT_GM_CMD_LIST);
+    list.Word(std::size(kGmCommands));
+    for (const GmCommand& command : kGmCommands) list.Word(command.level).Utf(command.word).Utf(command.info);
+    return list;
+}
+
+std::string ServerTime() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%H:%M:%S", &parts);
+    return std::string(text) + " UTC";
+}
+
 Response NoteOf(std::uint32_t type, Note note, std::string_view argument = {}) {
     return Response(type).Word(note).Utf(argument);
 }
@@ -65,6 +104,7 @@ public:
         client.Send(Response(Protocol::PRT_LOGIN_ACCOUNT).Word(refusal));
         if (refusal != kNoNote) return client.Close();
         visitor.login = credentials;
+        client.Send(GmCommandList());
         SendCharacters(visitor);
     }
 
@@ -114,9 +154,45 @@ public:
         Broadcast(walk);
     }
 
+    // A GM line: the command word, a blank, and its argument.
+    void StrCommand(Client& client, Request& request) {
+        const std::string line = request.Utf();
+        Character& self = Playing(client);
+        if (!IsPresentable(line, kLongestGmLine)) return client.Send(GmNote("That is no GM line."));
+        std::istringstream words(line);
+        std::string word, argument;
+        words >> word;
+        std::getline(words >> std::ws, argument);
+        if (word == "gm_who") return client.Send(GmNote("In the game: " + WhoIsIn()));
+        if (word == "gm_time") return client.Send(GmNote("The server's time is " + ServerTime()));
+        if (word == "gm_shout" && !argument.empty()) return Broadcast(GmNote(self.name + " shouts: " + argument));
+        if (word == "gm_level") return SetLevel(client, self, argument);
+        client.Send(GmNote("Unknown GM command: " + word));
+    }
+
 private:
     static bool AreNeighbours(std::int64_t a, std::int64_t b) {
         return std::abs(a % kMapColumns - b % kMapColumns) <= 1 && std::abs(a / kMapColumns - b / kMapColumns) <= 1;
+    }
+
+    std::string WhoIsIn() const {
+        std::string names;
+        for (const auto& [id, visitor] : _visitors) {
+            if (visitor.character) names += (names.empty() ? "" : ", ") + visitor.character->name;
+        }
+        return names;
+    }
+
+    void SetLevel(Client& client, Character& self, const std::string& argument) {
+        int level = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), level);
+        if (error != std::errc() || end != argument.data() + argument.size() || level < 1 || level > kHighestLevel) {
+            return client.Send(GmNote("gm_level takes a level from 1 to 99"));
+        }
+        self.level = static_cast<std::uint16_t>(level);
+        Response update(Protocol::PRT_SELF);
+        client.Send(Describe(update, self));
+        client.Send(GmNote(self.name + " is now level " + std::to_string(level)));
     }
 
     Visitor& LoggedIn(const Client& client) {
@@ -174,6 +250,7 @@ GameRules MakeSampleRules() {
                 {Protocol::CMD_SELECT_CHAR, call(&SampleWorld::SelectCharacter)},
                 {Protocol::CMD_CHAT, call(&SampleWorld::Chat)},
                 {Protocol::CMD_REQUEST_MOVE, call(&SampleWorld::Move)},
+                {Protocol::CMD_STRCMD, call(&SampleWorld::StrCommand)},
             },
         .onJoin = call(&SampleWorld::Join),
         .onLeave = call(&SampleWorld::Leave),

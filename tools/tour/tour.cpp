@@ -1,5 +1,6 @@
 #include "tour/tour.h"
 
+#include "devtools/console/debug_console.h"
 #include "engine/canvas/events/simulated_user.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
@@ -110,6 +111,46 @@ void Bag(Player& player) {
     player.Wait(1.5);
 }
 
+// As a person types: the field takes the keyboard back a moment after each line.
+void TypeLine(Player& player, const std::string& line) {
+    player.Perform(SimulatedUser::TypeText(line));
+    player.PressKey(KeyCode::Return);
+    player.Wait(kSettle);
+}
+
+bool ConsoleShows(std::string_view text) {
+    const auto console = DebugConsole::Instance();
+    return console && std::ranges::any_of(console->messages(), [&](const auto& message) {
+               return message.MessageText().find(text) != std::string::npos;
+           });
+}
+
+// The developer's console over the game: a GM command answered by the server, a command of the scripts, one of the
+// console's own, and the completion of what is being typed.
+void Console(Player& player) {
+    player.PressKey(KeyCode::Escape);  // the bag, which the last stop left open
+    player.Wait(kSettle);
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    DebugConsoleBaseBehaviour::SetStopLog(false);  // as its "log on" button does
+    TypeLine(player, "gm_level 12");
+    TypeLine(player, "gm_who");
+    TypeLine(player, "luaheap");
+    TypeLine(player, "memsize");
+    player.WaitUntil("the server's answer to gm_who", [] { return ConsoleShows("[GM] In the game: "); });
+    player.Perform(SimulatedUser::TypeText("gm_"));
+    player.Wait(kSettle);
+}
+
+// The account SDK's demo, which the console opens over the game; the console is closed again.
+void SdkDemo(Player& player) {
+    for (int i = 0; i < 3; ++i) player.PressKey(KeyCode::Backspace);  // what the last stop left typed
+    TypeLine(player, "sdkdemo");
+    player.PressKey(KeyCode::BackQuote);
+    player.WaitUntil("the SDK demo", [] { return !DebugConsole::IsOpen() && GameObject::Find("Demo"); });
+    player.Wait(kSettle);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -123,6 +164,8 @@ constexpr Stop kStops[] = {
     {"meadow-walked", MeadowWalked},
     {"meadow-turned", MeadowTurned},
     {"bag", Bag},
+    {"console", Console},
+    {"sdk-demo", SdkDemo},
 };
 
 }  // namespace

@@ -26,6 +26,9 @@ local scripts = {
     "Process.ProcessCreateChar",
     "Process.ProcessInGame",
 
+    "Dev.ZvkDebugCommand",
+    "Dev.DevCommands",
+
     "Windows.WndForm_Announcement",
     "Windows.WndForm_Bag",
     "Windows.WndForm_ChatRoom",

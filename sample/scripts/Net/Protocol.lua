@@ -3,6 +3,7 @@
 Protocol = {
     VERSION = 1,
 
+    CMD_STRCMD = 2,
     CMD_LOGIN_ACCOUNT = 10,
     CMD_SELECT_CHAR = 13,
     CMD_CHAT = 48,
@@ -15,5 +16,7 @@ Protocol = {
     PRT_NOTE = 39,
     PRT_CHAT = 75,
     PRT_BROADCAST = 77,
+    PRT_GM_CMD_LIST = 82,
+    PRT_GAME_NOTE = 86,
     PRT_MOVE = 93,
 }

@@ -13,7 +13,8 @@ void RegisterServicesTypes(TypeRegistry& types) {
         .Extend(DescribeNotificationServices)
         .Extend(DescribeOutreachServices)
         .Extend(DescribePictureServices)
-        .Extend(DescribeVoiceHostServices);
+        .Extend(DescribeVoiceHostServices)
+        .Extend(DescribeDeveloperServices);
 }
 
 }  // namespace kavrix

@@ -17,6 +17,7 @@ void DescribeNotificationServices(Type<BaseProcLua>& type);
 void DescribeOutreachServices(Type<BaseProcLua>& type);
 void DescribePictureServices(Type<BaseProcLua>& type);
 void DescribeVoiceHostServices(Type<BaseProcLua>& type);
+void DescribeDeveloperServices(Type<BaseProcLua>& type);
 
 void RegisterServicesTypes(TypeRegistry& types);
 

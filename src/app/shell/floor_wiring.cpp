@@ -2,6 +2,7 @@
 
 #include "app/process/base_proc_lua.h"
 #include "app/process/proc_manager.h"
+#include "app/services/developer_services.h"
 #include "app/services/service_hooks.h"
 #include "app/services/window_services.h"
 #include "app/shell/scene_entry.h"
@@ -9,12 +10,14 @@
 #include "content/update/permission_comp.h"
 #include "content/update/process_update.h"
 #include "content/update/update_hooks.h"
+#include "devtools/devtools_hooks.h"
 #include "engine/audio/audio_clip.h"
 #include "platform/platform_hooks.h"
 #include "platform/sdk/orvo_tools.h"
 #include "presentation/audio/music_proxy.h"
 #include "presentation/audio/sound_proxy.h"
 #include "presentation/cutscenes/sequence_registry.h"
+#include "presentation/skills/editor/wnd_form_performance_editor.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 #include "world/world_hooks.h"
@@ -94,6 +97,20 @@ void ConnectAudio() {
     };
 }
 
+void ConnectDevtools() {
+    DevtoolsHooks& hooks = DevtoolsHooks::Instance();
+    hooks.nativeScreenSize = [] {
+        const ScreenFit& fit = ScreenFit::Current();
+        return Resolution{fit.iScreenOriginWidth, fit.iScreenOriginHeight};
+    };
+    hooks.fittedScreenSize = [] {
+        const ScreenFit& fit = ScreenFit::Current();
+        return Resolution{fit.iScreenWidth, fit.iScreenHeight};
+    };
+    hooks.fpsObject = [] { return Main::Instance() ? Main::Instance()->objFPS() : nullptr; };
+    PerformanceEditorHooks::Instance().toggleEditor = DeveloperServices::OpenPerformanceEditor;
+}
+
 }  // namespace
 
 void ConnectFloors() {
@@ -104,6 +121,7 @@ void ConnectFloors() {
     ConnectWindows();
     ConnectUpdate();
     ConnectAudio();
+    ConnectDevtools();
     ServiceHooks::Instance().routineHost = RoutineHost;
     ServiceHooks::Instance().setBrightness = Main::SetBrightness;
 }

@@ -15,6 +15,7 @@
 #include "content/update/storage_permission.h"
 #include "core/game_runtime.h"
 #include "core/vq_debug.h"
+#include "devtools/console/debug_console.h"
 #include "devtools/watchers/debug_watcher_mgr.h"
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
@@ -71,7 +72,9 @@ void VQEngineUnity::Awake() {
     ResMgr::Instance().Init();
     gDefines::Instance().recordDate = WallClockNow();
     gDefines::Instance().isEntryScene = true;
+    gameObject().AddComponent<DebugConsole>();
     DebugWatcherMgr::init();
+    DebugConsole::HookEngineLog();
     VQDebug::LogFormat("GameMode={0}", gDefines::GameModeName());
     Application::settings().runInBackground = true;
     if (VqApplicationSetting::UiStyle() == UiStyle::Web) GameQualitySettings::AutoChooseQualityLevel();

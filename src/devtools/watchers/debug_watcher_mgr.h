@@ -1,4 +1,5 @@
-// The run's watchers, which sample the running game for the developers' overlay. The engine hub steps them.
+// The run's watchers, which sample the running game for the developers' overlay and the console's watched values. The
+// engine hub starts them right after it has made the console, and steps them once a frame.
 #pragma once
 
 #include <memory>
@@ -6,12 +7,17 @@
 
 namespace kavrix {
 
+template <class T>
+class Type;
+
 class DebugWatcherMgr {
 public:
     class WatcherBase {
     public:
         virtual ~WatcherBase() = default;
         virtual void update() = 0;
+        // Such a watcher samples only while the console shows the watched values.
+        virtual bool IsJustShowInConsole() const { return true; }
     };
 
     // Adds the standard watchers, once.
@@ -29,6 +35,8 @@ public:
     static std::string drawcalls();
     static int drawcallsv();
     static bool& bDrawCallEnable();
+
+    static void Describe(Type<DebugWatcherMgr>& type);
 };
 
 }  // namespace kavrix

@@ -14,8 +14,9 @@ namespace kavrix {
 namespace {
 
 constexpr WndFormID kNativeWindows[] = {
-    EWndFormID::WndForm_LunchGame,  EWndFormID::WndForm_Update,        EWndFormID::WndForm_InGame,
-    EWndFormID::WndForm_DevelopWnd, EWndFormID::WndForm_LoadingScreen, EWndFormID::WndForm_PerformanceEditor,
+    EWndFormID::WndForm_LunchGame,      EWndFormID::WndForm_Update,        EWndFormID::WndForm_InGame,
+    EWndFormID::WndForm_DevelopWnd,     EWndFormID::WndForm_LoadingScreen, EWndFormID::WndForm_PerformanceEditor,
+    EWndFormID::WndForm_CompareTexture,
 };
 
 struct NativeWindows {

@@ -1,0 +1,80 @@
+#include "devtools/tests/demo.h"
+#include "platform/sdk/mobile_mail_platform.h"
+#include "platform/sdk/orvo_platform.h"
+#include "platform/services/social_platforms.h"
+#include "support/game/sdk_test.h"
+#include "support/native_recorder.h"
+
+namespace kavrix::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Action = Demo::ActionAfterLogin;
+
+class SdkDemoTest : public SdkTest {
+protected:
+    SdkDemoTest() {
+        StartSdk();
+        Spawn(R"({"name": "Demo", "components": [{"type": "Demo"}]})");
+        RunFrames(2);
+        native.TakeCalls();
+    }
+
+    std::vector<std::string> NativeCalls() {
+        std::vector<std::string> names;
+        for (const std::string& call : native.TakeCalls()) names.push_back(call.substr(0, call.find('(')));
+        return names;
+    }
+
+    NativeRecorder& native = NativeRecorder::Install();
+};
+
+TEST_F(SdkDemoTest, ASuccessShowsItsArgumentsAndCarriesOutThePendingAction) {
+    Demo::shared()._afterLoginAction = Action::ACTION_BINDFACEBOOK;
+    const std::string longId(31, 'x');
+    OrvoPlatform::Instance().doMsgProcessDelegateSuccess.Fire(TextList{"short", "0123456789" + longId});
+    EXPECT_EQ(Demo::shared().status, "Success[2]");
+    EXPECT_THAT(Demo::shared().result, HasSubstr("arg0: short\narg1: 0123456789...xxxxxxxxxx\n"));
+    EXPECT_THAT(NativeCalls(), Contains("LoginMgr.BindByBrevantFacebook"));
+    EXPECT_EQ(Demo::shared()._afterLoginAction, Action::ACTION_NONE);
+
+    OrvoPlatform::Instance().doMsgProcessDelegateError.Fire(TextList{"41004", "2"});
+    EXPECT_EQ(Demo::shared().result, "41004, ErrorCode: 2");
+    ExpectError("帳號或密碼錯誤 - 2");
+}
+
+TEST_F(SdkDemoTest, AOneClickPasswordChangeIsCheckedBeforeAnythingIsSent) {
+    Demo::Shared& state = Demo::shared();
+    for (const auto& [current, next, refusal] : {std::tuple{"ab", "abc123", "密碼格式錯誤"},
+                                                 {"abc123", "a_b", "新密碼格式錯誤"},
+                                                 {"abc123", "abc123", "新舊密碼不可相同"}}) {
+        state.password_textField = current, state.new_password_textField = next;
+        EXPECT_FALSE(Demo::ModifyQuickAccountPassword());
+        ExpectError(refusal);
+        EXPECT_THAT(NativeCalls(), testing::ElementsAre("VqTools.SafeToast")) << refusal;
+    }
+    state.new_password_textField = "abc456";
+    EXPECT_TRUE(Demo::ModifyQuickAccountPassword());
+    EXPECT_EQ(state._afterLoginAction, Action::ACTION_MODIFY_QUICKACCOUNT_PASSWORD) << "no session: log in first";
+    EXPECT_THAT(NativeCalls(), Contains("LoginMgr.LoginByOneClickV2"));
+}
+
+TEST_F(SdkDemoTest, EachSocialPlatformReachesItsOwnHandlers) {
+    InstagramPlatform::Instance().doMsgProcessCallbackOnSuccess.Fire(TextList{"Login", "1"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("[Login OnSuccess]"));
+    EXPECT_THAT(Logged(LogType::Log), testing::Not(Contains(HasSubstr("Twitter Uid"))));
+    TwitterPlatform::Instance().doMsgProcessCallbackOnSuccess.Fire(TextList{"Login", "42"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("[Login OnSuccess] Twitter Uid:42"));
+}
+
+TEST_F(SdkDemoTest, AnEmailAnswerIsExplainedByItsOperation) {
+    MobileMailPlatform::Instance().doMobileMailCallbackOnSuccess.Fire(TextList{"CreateAccount", "0"});
+    EXPECT_THAT(Logged(LogType::Log), Contains("MobileMail Created, please get the auth mail before login"));
+    MobileMailPlatform::Instance().doMobileMailCallbackOnError.Fire(TextList{"Unknown"});
+    ExpectError("[Unknown OnError] code: , message:");
+    ExpectError("unknow api error");
+}
+
+}  // namespace
+}  // namespace kavrix::test
