@@ -215,13 +215,13 @@ TEST_F(Windows, TheRunMayEndWhileALayoutLoads) {
 
 TEST_F(Windows, TheNativeIdsAreRegisteredAndEveryOtherIdIsServedByLua) {
     WndFormFactory::AutoRegist();
-    for (const WndFormID id : {1, 2, 5, 9, 23, 34}) {
+    for (const WndFormID id : {1, 2, 5, 9, 23, 34, 45}) {
         const auto wnd = WndFormFactory::CreateWndForm(id);
         ASSERT_TRUE(wnd) << id;
         EXPECT_EQ(TypeRegistry::Instance().ClassOfObject(*wnd).name(), EWndFormIDMapping::GetWndFormString(id));
     }
     EXPECT_TRUE(WndForm_Lua::Of(WndFormFactory::CreateWndForm(kA).get()));
-    EXPECT_THAT(Logged(LogType::Warning), Contains(testing::StartsWith("WndFormFactory: 6, ")));
+    EXPECT_THAT(Logged(LogType::Warning), Contains(testing::StartsWith("WndFormFactory: 7, ")));
 }
 
 TEST_F(Windows, TheQuitComesOnTheThirdPollOnly) {
