@@ -3,6 +3,7 @@
 #include "app/process/base_proc_lua.h"
 #include "app/process/proc_manager.h"
 #include "app/services/service_hooks.h"
+#include "app/services/services_types.h"
 #include "app/services/window_services.h"
 #include "app/shell/scene_entry.h"
 #include "content/content_hooks.h"
@@ -15,6 +16,7 @@
 #include "presentation/audio/music_proxy.h"
 #include "presentation/audio/sound_proxy.h"
 #include "presentation/cutscenes/sequence_registry.h"
+#include "presentation/skills/editor/wnd_form_performance_editor.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/windows/wnd_form_loading_screen.h"
 #include "world/world_hooks.h"
@@ -106,6 +108,7 @@ void ConnectFloors() {
     ConnectAudio();
     ServiceHooks::Instance().routineHost = RoutineHost;
     ServiceHooks::Instance().setBrightness = Main::SetBrightness;
+    PerformanceEditorHooks::Instance().toggleEditor = OpenPerformanceEditor;
 }
 
 }  // namespace kavrix

@@ -1,0 +1,160 @@
+#include <fstream>
+
+#include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/toggle.h"
+#include "engine/canvas/text.h"
+#include "engine/reflect/class_info.h"
+#include "presentation/skills/editor/wnd_form_performance_editor.h"
+#include "presentation/skills/performance_leaves.h"
+#include "presentation/skills/performance_manager.h"
+#include "support/game/ui_test.h"
+#include "support/locations.h"
+#include "support/screen_test.h"
+#include "ui/framework/wnd_form_factory.h"
+
+namespace kavrix::test {
+namespace {
+
+using Editor = WndForm_PerformanceEditor;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The sample's own layout, widgets and script, on the sample's 1280 x 720 design screen.
+class SkillEditor : public WithScreen<UiTest> {
+protected:
+    SkillEditor() : WithScreen(1280, 720) {
+        const auto resources = SourceDirectory() / "sample/app/Resources";
+        FileSet files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Widgets")) {
+            if (entry.is_regular_file()) {
+                files[std::filesystem::relative(entry.path(), resources).generic_string()] = ReadFile(entry.path());
+            }
+        }
+        const std::string layout = "Prefabs/NotInBundleWnd/WndForm_PerformanceEditor.prefab.json";
+        files[layout] = ReadFile(resources / layout);
+        AddResources(files);
+        WndFormFactory::Register(EWndFormID::WndForm_PerformanceEditor, ClassOf<Editor>());
+
+        Lua("PlayerObject = {root = Engine.GameObject.New('Player').transform}");
+        lua().DoString(ReadFile(SourceDirectory() / "sample/scripts/Game/PerformanceManagerLua.lua"));
+    }
+
+    void Toggle() {
+        Editor::Toggle(layer(UiStage::kSystemLayer), layer());
+        RunFrames();
+    }
+    static Editor& editor() { return *Editor::Instance(); }
+    static GameObject& Part(std::string_view path) {
+        const Handle<GameObject> found = editor().Find(path);
+        if (!found) throw std::runtime_error("the editor has no " + std::string(path));
+        return *found;
+    }
+    // The box of that kind, found by its path of kinds from the root: "Cast/Effect".
+    static GameObject& Box(std::string_view path) {
+        return Part("middle/mask/anchor/Root" + (path.empty() ? "" : "/anchor/" + ReplaceAll(path, "/", "/anchor/")));
+    }
+    static std::string Lines(std::string_view path) {
+        const auto text = [&](const char* line) {
+            return Box(path).transform().Find(line)->GetComponent<Text>()->text();
+        };
+        return text("txtLine1") + " | " + text("txtLine2");
+    }
+    static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+        std::string result(text);
+        for (size_t at = 0; (at = result.find(from, at)) != result.npos; at += to.size())
+            result.replace(at, from.size(), to);
+        return result;
+    }
+
+    // Right-clicks the box and picks the entry with that text.
+    void Menu(std::string_view box, std::string_view entry) {
+        user.RightClick(Box(box));
+        for (int row = 0;; ++row) {
+            const Handle<GameObject> found = editor().Find("dropDownList/row" + std::to_string(row));
+            if (!found || !found->activeInHierarchy()) FAIL() << "no entry " << entry << " in the menu of " << box;
+            if (found->GetComponentInChildren<Text>()->text() == entry) return user.Tap(*found);
+        }
+    }
+    void Type(std::string_view input, const std::string& text) {
+        user.Tap(Part(input));
+        user.PressKey(KeyCode::A, KeyCode::LeftControl);
+        user.TypeText(text);
+        user.PressKey(KeyCode::Return);
+    }
+    void AnswerName(const std::string& name) {
+        Type("confirmBox/inputField", name);
+        user.Tap(Part("confirmBox/btnOk"));
+    }
+    std::string ConfirmBox() {
+        if (!Part("confirmBox").activeSelf()) return "hidden";
+        return Part("confirmBox/title").GetComponentInChildren<Text>()->text() + ": " +
+               Part("confirmBox/content").GetComponentInChildren<Text>()->text();
+    }
+    // Each composite as its trigger's number and its leaves' kinds.
+    static std::string TreeOf(const std::string& name) {
+        const auto tree = PerformanceManager::Instance().GetAsset(name);
+        if (!tree) return "none";
+        std::string text;
+        for (const auto& composite : tree->nodes) {
+            text += std::to_string(composite->triggerType) + ":";
+            for (const auto& leaf : composite->nodes) text += " " + std::to_string(leaf->pType);
+            text += "; ";
+        }
+        return text;
+    }
+};
+
+TEST_F(SkillEditor, ABuiltPresentationIsSavedAndPlayedOnTheCharacter) {
+    Toggle();
+    ASSERT_TRUE(Editor::ready());
+    EXPECT_FALSE(layer().root()->activeSelf()) << "the game's windows are hidden while the editor shows";
+    Shoot("editor-empty");
+
+    user.Tap(Part("top/btnNew"));
+    AnswerName("fireball");
+    EXPECT_EQ(ConfirmBox(), "hidden");
+    Menu("", "新增 施法");
+    Menu("", "新增 擊中");
+    Menu("Cast", "新增 特效");
+    Menu("Cast", "新增 音效");
+    Menu("Cast/Effect", "複製");
+    Menu("Hit", "貼上");
+    EXPECT_EQ(TreeOf("0"), "1: 2 10; 3: 2; ");
+    Shoot("editor-tree");
+
+    // The leaf leaves its place as soon as it is lifted, and the boxes below it move up.
+    const ScreenPoint from = Box("Cast/Sound");
+    user.Press(from);
+    user.Move(Vector2{from.position.x + 40, from.position.y - 40}, 4);
+    user.Move(Box("Hit"), 4);
+    Shoot("editor-drag");
+    user.Release();
+    EXPECT_EQ(TreeOf("0"), "1: 2; 3: 2 10; ");
+    Menu("Cast/Effect", "刪除");
+    EXPECT_EQ(TreeOf("0"), "1:; 3: 2 10; ");
+
+    user.Tap(Box("Hit/Sound"));
+    Shoot("editor-page");
+    Type("bottom/mask/anchor/sound/inputField", "42");
+    EXPECT_EQ(Lines("Hit/Sound"), "4-音效 | sound:42") << "a dropped leaf is pasted, with a new id";
+    EXPECT_EQ(TreeOf("fireball"), "") << "nothing is stored before a save";
+
+    user.Tap(Part("top/btnSave"));
+    EXPECT_EQ(TreeOf("fireball"), "1:; 3: 2 10; ");
+    const auto stored = PerformanceManager::Instance().GetAsset("fireball");
+    EXPECT_EQ(std::dynamic_pointer_cast<PerformanceAssetSound>(stored->nodes[1]->nodes[1])->sound, 42);
+
+    user.Tap(Part("top/btnPlay"));
+    const Handle<GameObject> play = GameObject::Find("Player/Performance 2");
+    ASSERT_TRUE(play) << "the hit trigger is played; the empty cast one has its own play";
+    EXPECT_EQ(play->transform().childCount(), 2);
+    user.Tap(Part("top/btnStop"));
+    RunFrames();
+    EXPECT_EQ(GameObject::Find("Player")->transform().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace kavrix::test
