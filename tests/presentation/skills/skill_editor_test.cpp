@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/canvas/controls/input_field.h"
+#include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text.h"
 #include "engine/reflect/class_info.h"
@@ -105,6 +106,28 @@ protected:
         }
         return text;
     }
+
+    // Picks the stored presentation of that name from the file list.
+    void Open(const std::string& name) {
+        user.Tap(Part("top/btnFile"));
+        for (int row = 0; row < 20; ++row) {
+            GameObject& found = Part("dropDownList/row" + std::to_string(row));
+            if (found.GetComponentInChildren<Text>()->text() == name) return user.Tap(found);
+        }
+        FAIL() << name << " is not in the file list";
+    }
+    static std::vector<std::string> PageRows() {
+        std::vector<std::string> rows;
+        const Transform& anchor = Part("bottom/mask/anchor").transform();
+        for (int i = 0; i < anchor.childCount(); ++i) rows.push_back(anchor.GetChild(i).name());
+        return rows;
+    }
+    static void Store(const std::string& name, int trigger, std::vector<int> kinds) {
+        const auto tree = PerformanceAssetRoot::New();
+        tree->nodes.push_back(PerformanceAssetBase::CreateNodeCompositeByType(trigger));
+        for (const int kind : kinds) tree->nodes[0]->nodes.push_back(PerformanceAssetBase::CreateNodeLeafByType(kind));
+        PerformanceManager::Instance().SetAsset(name, *tree);
+    }
 };
 
 TEST_F(SkillEditor, ABuiltPresentationIsSavedAndPlayedOnTheCharacter) {
@@ -154,6 +177,138 @@ TEST_F(SkillEditor, ABuiltPresentationIsSavedAndPlayedOnTheCharacter) {
     user.Tap(Part("top/btnStop"));
     RunFrames();
     EXPECT_EQ(GameObject::Find("Player")->transform().childCount(), 0);
+}
+
+TEST_F(SkillEditor, EveryKindOfNodeHasItsPage) {
+    // Halves that fit the tree's view.
+    Store("kinds", 1, {1, 2, 3, 4, 5, 6, 7});
+    Store("more kinds", 1, {8, 9, 10, 11, 12, 13});
+    Toggle();
+    Open("kinds");
+    const std::pair<const char*, std::vector<std::string>> pages[] = {
+        {"Cast", {"editorDelay"}},
+        {"Cast/Action",
+         {"editorDesc", "anim", "target", "delaytime", "rate", "fadein", "fadeout", "partmode", "partstart", "partend",
+          "holdtime", "長度", "FrameRate", "總Frame"}},
+        {"Cast/Effect", {"editorDesc",  "asset",
+                         "target",      "part",
+                         "hp",          "delaytime",
+                         "playtime",    "rate",
+                         "repeat",      "positionx",
+                         "positiony",   "positionz",
+                         "scale",       "usetargetrotation",
+                         "rotationx",   "rotationy",
+                         "rotationz",   "isfollow",
+                         "fadeouttime", "maxvisibledistance",
+                         "noautoscale"}},
+        {"Cast/Group", {"editorDesc", "delaytime"}},
+        {"Cast/Bullet", {"editorDesc",        "asset",           "source",
+                         "sourcepart",        "sourcehp",        "target",
+                         "targetpart",        "targethp",        "delaytime",
+                         "flytime",           "speed",           "scale",
+                         "sourcepositionx",   "sourcepositiony", "sourcepositionz",
+                         "targetpositionx",   "targetpositiony", "targetpositionz",
+                         "useservertime",     "isfollow",        "fadeouttime",
+                         "maxvisibledistance"}},
+        {"Cast/Decal",
+         {"editorDesc", "asset", "target", "delaytime", "playtime", "radius", "positionx", "positiony", "positionz",
+          "usetargetrotation", "rotationy", "autoturn", "isfollow", "scaling", "scalingrete"}},
+        {"Cast/Move", {"editorDesc", "delaytime", "playtime"}},
+        {"Cast/BeHit", {"editorDesc", "delaytime", "fragment", "interval", "damageprop"}},
+        {"Cast/CameraShake",
+         {"editorDesc", "delaytime", "target", "num", "positionx", "positiony", "positionz", "rotationx", "rotationy",
+          "rotationz", "frequency", "decrease"}},
+        {"Cast/Hide", {"editorDesc", "delaytime", "playtime"}},
+        {"Cast/Sound", {"editorDesc", "target", "sound", "soundlength", "soundtimes", "soundinterval", "delaytime"}},
+        {"Cast/HideWeapon", {"editorDesc", "delaytime", "playtime", "index"}},
+        {"Cast/SpecialHit", {"editorDesc", "delaytime"}},
+        {"Cast/Trace",
+         {"editorDesc", "asset", "target", "part", "hp", "delaytime", "playtime", "speed", "radius", "positionx",
+          "positiony", "positionz", "scale", "autoturn"}},
+    };
+    for (const auto& [box, rows] : pages) {
+        if (std::string_view(box) == "Cast/CameraShake") Open("more kinds");
+        user.Tap(Box(box));
+        EXPECT_EQ(PageRows(), rows) << box;
+        if (std::string_view(box) == "Cast/Effect") Shoot("editor-effect-page");
+    }
+    user.Tap(Box(""));
+    EXPECT_EQ(PageRows().size(), 14u) << "the root has no page, and leaves the last one in place";
+}
+
+TEST_F(SkillEditor, NamesThatWouldLoseWorkAreRefused) {
+    Store("fireball", 3, {2});
+    Toggle();
+    Open("fireball");
+    const auto refused = [&](const char* button, const std::string& name, const char* why) {
+        user.Tap(Part(button));
+        AnswerName(name);
+        EXPECT_EQ(ConfirmBox(), std::string("錯誤: ") + why) << button << " " << name;
+        user.Tap(Part("confirmBox/btnOk"));
+        EXPECT_EQ(ConfirmBox(), "hidden");
+        EXPECT_EQ(TreeOf("fireball"), "3: 2; ") << button << " " << name;
+        EXPECT_EQ(Part("top/btnFile").GetComponentInChildren<Text>()->text(), "fireball");
+    };
+    refused("top/btnNew", "fireball", "檔案名稱已經存在。");
+    refused("top/btnNew", "", "檔案名稱不能為空。");
+    refused("top/btnSaveAs", "0", "檔案名稱不能為空。");
+    refused("top/btnSaveAs", "abc.xml", "檔案名稱不能包含「.xml」。");
+    EXPECT_FALSE(PerformanceManager::Instance().IsAssetExist("abc.xml"));
+
+    Menu("Hit", "新增 音效");
+    user.Tap(Part("top/btnSave"));
+    EXPECT_EQ(TreeOf("fireball"), "3: 2 10; ") << "saving goes on under the name that was kept";
+    user.Tap(Part("top/btnSaveAs"));
+    AnswerName("iceball");
+    EXPECT_EQ(TreeOf("iceball"), "3: 2 10; ");
+    user.Tap(Part("top/btnSaveAs"));
+    user.Tap(Part("confirmBox/btnCancel"));
+    EXPECT_EQ(ConfirmBox(), "hidden");
+}
+
+TEST_F(SkillEditor, AListOpenedAfterAnotherIsMeasuredAnew) {
+    for (int i = 1; i <= 25; ++i) Store("fire" + std::to_string(i), 1, {});
+    for (int i = 1; i <= 22; ++i) Store("ice" + std::to_string(i), 1, {});
+    Toggle();
+    const Handle<Scrollbar> bar = Part("dropDownList/scrollbar").GetComponent<Scrollbar>();
+    const auto list = [&](const std::string& filter) {
+        Type("top/inputFileFilter", filter);
+        user.Tap(Part("top/btnFile"));
+        int rows = 0;
+        const Transform& all = Part("dropDownList").transform();
+        for (int i = 0; i < all.childCount(); ++i) {
+            rows += all.GetChild(i).name().starts_with("row") && all.GetChild(i).gameObject().activeSelf();
+        }
+        return std::to_string(rows) + " rows, " +
+               (bar->gameObject().activeSelf() ? std::to_string(bar->numberOfSteps()) + " steps" : "no bar");
+    };
+    EXPECT_EQ(list("fire"), "20 rows, 5 steps");
+    bar->SetValue(1);
+    EXPECT_EQ(Part("dropDownList/row0").GetComponentInChildren<Text>()->text(), "fire6");
+    user.Tap(Part("top/btnFile"));
+    EXPECT_EQ(list("ice"), "20 rows, 2 steps");
+    Shoot("editor-file-list");
+    user.Tap(Part("top/btnFile"));
+    EXPECT_EQ(list("ice1"), "11 rows, no bar");
+    EXPECT_EQ(Part("dropDownList/bg").GetComponent<RectTransform>()->rect().size(), (Vector2{200, 11 * 28}));
+}
+
+TEST_F(SkillEditor, TheEditorHidesTheGamesWindowsWhileItShowsAndKeepsItsWork) {
+    Store("fireball", 3, {2});
+    Toggle();
+    Open("fireball");
+    Toggle();
+    EXPECT_FALSE(editor().IsShow());
+    EXPECT_TRUE(layer().root()->activeSelf());
+    Toggle();
+    EXPECT_TRUE(editor().IsShow());
+    EXPECT_FALSE(layer().root()->activeSelf());
+    EXPECT_EQ(Lines("Hit/Effect"), "0-特效 | asset:");
+
+    user.RightClick(Box("Hit"));
+    EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
+    EXPECT_FALSE(Part("dropDownList").activeSelf());
+    EXPECT_TRUE(editor().IsShow()) << "outside the game, Escape only closes what is open in the editor";
 }
 
 }  // namespace
