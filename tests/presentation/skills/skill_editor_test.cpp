@@ -8,6 +8,7 @@
 #include "presentation/skills/editor/wnd_form_performance_editor.h"
 #include "presentation/skills/performance_leaves.h"
 #include "presentation/skills/performance_manager.h"
+#include "engine/device/input.h"
 #include "support/game/ui_test.h"
 #include "support/locations.h"
 #include "support/screen_test.h"
@@ -291,6 +292,33 @@ TEST_F(SkillEditor, AListOpenedAfterAnotherIsMeasuredAnew) {
     user.Tap(Part("top/btnFile"));
     EXPECT_EQ(list("ice1"), "11 rows, no bar");
     EXPECT_EQ(Part("dropDownList/bg").GetComponent<RectTransform>()->rect().size(), (Vector2{200, 11 * 28}));
+}
+
+TEST_F(SkillEditor, ALeafThatNobodyTakesGoesBackAndAnAltDragCopies) {
+    Store("fireball", 1, {2, 10, 9});
+    const auto stored = PerformanceManager::Instance().GetAsset("fireball");
+    for (int i = 0; i < 3; ++i) stored->nodes[0]->nodes[i]->nodeID = 7 + i;
+    Toggle();
+    Open("fireball");
+    const auto drag = [&](std::string_view leaf, ScreenPoint to, KeyCode modifier = KeyCode::None) {
+        if (modifier != KeyCode::None) InputFeed::KeyDown(modifier);
+        const ScreenPoint from = Box(leaf);
+        user.Press(from);
+        user.Move(Vector2{from.position.x + 30, from.position.y - 30}, 3);
+        user.Move(to, 3);
+        user.Release();
+        if (modifier != KeyCode::None) InputFeed::KeyUp(modifier);
+    };
+    drag("Cast/Sound", {900, 300});
+    EXPECT_EQ(TreeOf("0"), "1: 2 10 9; ");
+    EXPECT_EQ(Lines("Cast/Sound"), "8-音效 | sound:0") << "it keeps its id";
+
+    drag("Cast/Effect", Box("Cast"), KeyCode::LeftAlt);
+    EXPECT_EQ(TreeOf("0"), "1: 2 10 9 2; ");
+    drag("Cast/Hide", Box("Cast/Effect"), KeyCode::LeftAlt);
+    EXPECT_EQ(TreeOf("0"), "1: 2 10 9 2; ") << "a leaf takes no drop";
+    const auto tree = PerformanceManager::Instance().GetAsset("0");
+    EXPECT_EQ(tree->nodes[0]->nodes[3]->nodeID, 10);
 }
 
 TEST_F(SkillEditor, TheEditorHidesTheGamesWindowsWhileItShowsAndKeepsItsWork) {
