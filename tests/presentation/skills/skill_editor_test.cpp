@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "app/process/proc_manager.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/controls/toggle.h"
@@ -336,7 +337,36 @@ TEST_F(SkillEditor, TheEditorHidesTheGamesWindowsWhileItShowsAndKeepsItsWork) {
     user.RightClick(Box("Hit"));
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_FALSE(Part("dropDownList").activeSelf());
+    EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_TRUE(editor().IsShow()) << "outside the game, Escape only closes what is open in the editor";
+}
+
+TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
+    GameProcMgr::CreateInstance();
+    Lua(R"(ProcessBase = {SetProcessC = function() end}
+           ProcessInGame = {Instance = function() return {} end, V_Enter = function() return true end})");
+    GameProcMgr::Instance()->SwitchProc(EProcID::ProcessInGame, false);
+    GameProcMgr::Instance()->Update(0);
+    PerformanceEditorHooks::Instance().toggleEditor = [this] { Toggle(); };
+    Store("fireball", 3, {2});
+    Toggle();
+    Open("fireball");
+    user.Tap(Part("top/chkBattleState"));
+    Lua("PerformanceManagerLua.EditorTransform(1001)");
+    user.PressKey(KeyCode::Space);
+    ASSERT_TRUE(GameObject::Find("Player/Performance 1"));
+
+    user.Tap(Part("top/btnNew"));
+    EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
+    EXPECT_EQ(ConfirmBox(), "hidden");
+    EXPECT_EQ(Lua("return PerformanceManagerLua.inBattle").ToBool(), true);
+    EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
+    RunFrames();
+    EXPECT_FALSE(editor().IsShow());
+    EXPECT_TRUE(layer().root()->activeSelf());
+    EXPECT_FALSE(GameObject::Find("Player/Performance 1"));
+    EXPECT_EQ(Lua("return PerformanceManagerLua.picId").ToInt(), 0);
+    EXPECT_EQ(Lua("return PerformanceManagerLua.inBattle").ToBool(), false);
 }
 
 }  // namespace
