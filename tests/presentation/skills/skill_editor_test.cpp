@@ -238,6 +238,31 @@ TEST_F(SkillEditor, EveryKindOfNodeHasItsPage) {
     EXPECT_EQ(PageRows().size(), 14u) << "the root has no page, and leaves the last one in place";
 }
 
+TEST_F(SkillEditor, APickedAnimationNamesTheBoxAndFillsTheInformationRows) {
+    Store("slash", 1, {1});
+    Toggle();
+    Open("slash");
+    user.Tap(Box("Cast/Action"));
+    const auto info = [&] {
+        std::string text;
+        for (const char* row : {"長度", "FrameRate", "總Frame"}) {
+            text +=
+                Part(std::string("bottom/mask/anchor/") + row + "/button").GetComponentInChildren<Text>()->text() + " ";
+        }
+        return text;
+    };
+    EXPECT_EQ(info(), "   ") << "the script knows no animation 0";
+
+    user.Tap(Part("bottom/mask/anchor/anim/button"));
+    Shoot("editor-animations");
+    GameObject& fast = Part("dropDownList/row3");
+    EXPECT_EQ(fast.GetComponentInChildren<Text>()->text(), "02_fast") << "a name is shown from after its first _";
+    user.Tap(fast);
+    EXPECT_EQ(Lines("Cast/Action"), "0-動作 | anim:02_fast");
+    EXPECT_EQ(info(), "0.6 60 36 ");
+    EXPECT_EQ(std::dynamic_pointer_cast<PerformanceAssetAction>(Editor::WorkingCopy()->nodes[0]->nodes[0])->anim, 4);
+}
+
 TEST_F(SkillEditor, NamesThatWouldLoseWorkAreRefused) {
     Store("fireball", 3, {2});
     Toggle();
@@ -246,6 +271,7 @@ TEST_F(SkillEditor, NamesThatWouldLoseWorkAreRefused) {
         user.Tap(Part(button));
         AnswerName(name);
         EXPECT_EQ(ConfirmBox(), std::string("錯誤: ") + why) << button << " " << name;
+        if (name == "abc.xml") Shoot("editor-refused");
         user.Tap(Part("confirmBox/btnOk"));
         EXPECT_EQ(ConfirmBox(), "hidden");
         EXPECT_EQ(TreeOf("fireball"), "3: 2; ") << button << " " << name;
@@ -335,6 +361,7 @@ TEST_F(SkillEditor, TheEditorHidesTheGamesWindowsWhileItShowsAndKeepsItsWork) {
     EXPECT_EQ(Lines("Hit/Effect"), "0-特效 | asset:");
 
     user.RightClick(Box("Hit"));
+    Shoot("editor-menu");
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_FALSE(Part("dropDownList").activeSelf());
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
@@ -357,6 +384,7 @@ TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
     ASSERT_TRUE(GameObject::Find("Player/Performance 1"));
 
     user.Tap(Part("top/btnNew"));
+    Shoot("editor-new-name");
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_EQ(ConfirmBox(), "hidden");
     EXPECT_EQ(Lua("return PerformanceManagerLua.inBattle").ToBool(), true);
