@@ -3,6 +3,7 @@
 #include "app/process/proc_manager.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scrollbar.h"
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/text.h"
 #include "engine/device/input.h"
@@ -236,6 +237,29 @@ TEST_F(SkillEditor, EveryKindOfNodeHasItsPage) {
     }
     user.Tap(Box(""));
     EXPECT_EQ(PageRows().size(), 14u) << "the root has no page, and leaves the last one in place";
+}
+
+TEST_F(SkillEditor, ATallTreeScrollsAndZoomsSoThatEveryBoxCanBeReached) {
+    Store("kinds", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    Toggle();
+    Open("kinds");
+    GameObject& trace = Box("Cast/Trace");
+    EXPECT_FALSE(SimulatedUser::CanReach(trace));
+    const Handle<Scrollbar> bar = Part("middle/scrollbarV").GetComponent<Scrollbar>();
+    ASSERT_TRUE(bar->gameObject().activeSelf());
+    bar->SetValue(1);
+    RunFrames();
+    ASSERT_TRUE(SimulatedUser::CanReach(trace));
+    user.Tap(trace);
+    EXPECT_EQ(PageRows().front(), "editorDesc");
+
+    Part("top/sliderUIScale").GetComponent<Slider>()->SetValue(0.5f);
+    RunFrames();
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "at half size the whole tree fits";
+    EXPECT_TRUE(SimulatedUser::CanReach(Box("Cast/Trace")));
+    Part("top/sliderUIScale").GetComponent<Slider>()->SetValue(0);
+    RunFrames();
+    EXPECT_FALSE(Part("middle/mask/anchor").activeSelf());
 }
 
 TEST_F(SkillEditor, APickedAnimationNamesTheBoxAndFillsTheInformationRows) {
