@@ -1,4 +1,4 @@
-// Built-in render textures, movies, image effects, and the unloading of unused assets.
+// Built-in render textures, movies, image effects, the unloading of unused assets, and the skill editor.
 #include "app/process/base_proc_lua.h"
 #include "app/services/gui_layers.h"
 #include "app/services/service_hooks.h"

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/process/proc_manager.h"
+#include "engine/base/application.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/scrollbar.h"
 #include "engine/canvas/controls/slider.h"
@@ -390,6 +391,15 @@ TEST_F(SkillEditor, TheEditorHidesTheGamesWindowsWhileItShowsAndKeepsItsWork) {
     EXPECT_FALSE(Part("dropDownList").activeSelf());
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_TRUE(editor().IsShow()) << "outside the game, Escape only closes what is open in the editor";
+}
+
+TEST_F(SkillEditor, WithoutItsLayoutTheGameKeepsItsWindows) {
+    std::filesystem::remove(std::filesystem::path(Application::dataPath()) /
+                            "Resources/Prefabs/NotInBundleWnd/WndForm_PerformanceEditor.prefab.json");
+    Toggle();
+    TakeErrors();
+    EXPECT_FALSE(Editor::Instance());
+    EXPECT_TRUE(layer().root()->activeSelf());
 }
 
 TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {

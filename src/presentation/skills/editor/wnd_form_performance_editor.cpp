@@ -43,9 +43,10 @@ std::shared_ptr<PerformanceAssetRoot> Editor::WorkingCopy() {
 
 void Editor::Toggle(ProxyWndForm& system, ProxyWndForm& defaults) {
     const Handle<Editor> open = Instance();
+    // A layout that cannot be loaded must not leave the game without its windows.
     if (!open) {
-        system.CreateWndForm(EWndFormID::WndForm_PerformanceEditor);
-        return defaults.SetActive(false);
+        if (system.CreateWndForm(EWndFormID::WndForm_PerformanceEditor)) defaults.SetActive(false);
+        return;
     }
     const bool show = !open->IsShow();
     open->SetShow(show);
