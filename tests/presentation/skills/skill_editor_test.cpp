@@ -418,6 +418,9 @@ TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
     ASSERT_TRUE(GameObject::Find("Player/Performance 1"));
 
     user.Tap(Part("top/btnNew"));
+    user.Tap(Part("confirmBox/inputField"));
+    user.PressKey(KeyCode::Space);
+    EXPECT_TRUE(GameObject::Find("Player/Performance 2")) << "Space plays, also while a name is typed";
     Shoot("editor-new-name");
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_EQ(ConfirmBox(), "hidden");
@@ -426,7 +429,7 @@ TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
     RunFrames();
     EXPECT_FALSE(editor().IsShow());
     EXPECT_TRUE(layer().root()->activeSelf());
-    EXPECT_FALSE(GameObject::Find("Player/Performance 1"));
+    EXPECT_EQ(GameObject::Find("Player")->transform().childCount(), 0);
     EXPECT_EQ(Lua("return PerformanceManagerLua.picId").ToInt(), 0);
     EXPECT_EQ(Lua("return PerformanceManagerLua.inBattle").ToBool(), false);
 }
