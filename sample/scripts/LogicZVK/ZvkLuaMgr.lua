@@ -10,6 +10,7 @@ local scripts = {
 
     "Game.Texts",
     "Game.PlayerObject",
+    "Game.PerformanceManagerLua",
     "Game.Announcements",
     "Game.Chat",
     "Game.Bag",

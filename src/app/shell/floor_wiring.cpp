@@ -4,6 +4,7 @@
 #include "app/process/proc_manager.h"
 #include "app/services/developer_services.h"
 #include "app/services/service_hooks.h"
+#include "app/services/services_types.h"
 #include "app/services/window_services.h"
 #include "app/shell/scene_entry.h"
 #include "content/content_hooks.h"
@@ -124,6 +125,7 @@ void ConnectFloors() {
     ConnectDevtools();
     ServiceHooks::Instance().routineHost = RoutineHost;
     ServiceHooks::Instance().setBrightness = Main::SetBrightness;
+    PerformanceEditorHooks::Instance().toggleEditor = OpenPerformanceEditor;
 }
 
 }  // namespace kavrix

@@ -209,7 +209,9 @@ TEST_F(CutScene, VariantsFollowTheLastGenderAndCanBeSwapped) {
 }
 
 TEST_F(CutScene, TheRangeDiscFollowsTheScriptAndTheShiftedWheel) {
-    Lua("PlayerObject = {GetPerformanceDrawSpherePos = function(mouse) return Engine.Vector3.New(3, 0, 4) end}");
+    Lua("PlayerObject = {GetPerformanceDrawSpherePos = function(mouse) seen = mouse return Engine.Vector3.New(3, 0, 4) "
+        "end}");
+    InputFeed::MouseMove({120, 80});
     const Transform& disc =
         Spawn(R"({"components": [{"type": "PerformanceDrawSphere", "isTraceMouse": true}]})").transform();
     const auto scroll = [&](float notches) { InputFeed::Wheel({0, notches}), RunFrames(); };
@@ -218,6 +220,8 @@ TEST_F(CutScene, TheRangeDiscFollowsTheScriptAndTheShiftedWheel) {
     for (const float notches : {-1.0f, 1.0f, 1.0f}) scroll(notches);
     EXPECT_EQ(disc.localScale(), (Vector3{14, 1, 14}));
     EXPECT_EQ(disc.position(), (Vector3{3, 0, 4}));
+    EXPECT_EQ(Lua("return seen").As<Vector3>(), (Vector3{120, 80, 0}))
+        << "the script gets the mouse, and nothing before it";
 }
 
 }  // namespace

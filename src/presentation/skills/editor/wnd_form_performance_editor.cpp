@@ -17,6 +17,7 @@
 #include "presentation/skills/editor/node_base.h"
 #include "presentation/skills/editor/top_panel.h"
 #include "presentation/skills/performance_manager.h"
+#include "ui/framework/proxy_wnd_form.h"
 
 namespace kavrix {
 
@@ -39,6 +40,18 @@ std::shared_ptr<PerformanceAssetRoot> Editor::WorkingCopy() {
 }
 
 // The window's life.
+
+void Editor::Toggle(ProxyWndForm& system, ProxyWndForm& defaults) {
+    const Handle<Editor> open = Instance();
+    // A layout that cannot be loaded must not leave the game without its windows.
+    if (!open) {
+        if (system.CreateWndForm(EWndFormID::WndForm_PerformanceEditor)) defaults.SetActive(false);
+        return;
+    }
+    const bool show = !open->IsShow();
+    open->SetShow(show);
+    defaults.SetActive(!show);
+}
 
 template <class Panel>
 void Editor::Build(std::shared_ptr<Panel>& panel, std::string_view name) {

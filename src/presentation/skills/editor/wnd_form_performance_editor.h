@@ -9,6 +9,7 @@
 
 namespace kavrix {
 
+class ProxyWndForm;
 class WndForm_PerformanceEditor_Bottom;
 class WndForm_PerformanceEditor_ButtonComp;
 class WndForm_PerformanceEditor_DropDownList;
@@ -33,6 +34,9 @@ public:
     static constexpr const char* kWorkingCopy = "0";
 
     WndForm_PerformanceEditor() : FindableWndForm(true) {}
+
+    // Opens the editor on `system`, or hides or shows it again; `defaults` is hidden exactly while it shows.
+    static void Toggle(ProxyWndForm& system, ProxyWndForm& defaults);
 
     // Null until a presentation has been picked or made.
     static std::shared_ptr<PerformanceAssetRoot> WorkingCopy();
