@@ -2,10 +2,6 @@
 
 local KILOBYTE_TABLES = 16 -- tables of 64 numbers take about a kilobyte each
 
--- The skill editor ("pedit") asks this module to play what it edits. The sample's characters have no skills to show, so
--- it has none of the editor's functions, and the editor plays nothing.
-PerformanceManagerLua = {}
-
 -- "testlua": a line about the scripts' machine.
 function ProcessBase.testlua()
     local modules = 0

@@ -8,7 +8,6 @@
 #include "engine/base/numbers.h"
 #include "engine/reflect/type.h"
 #include "presentation/skills/editor/wnd_form_performance_editor.h"
-#include "ui/framework/proxy_wnd_form.h"
 
 namespace kavrix {
 namespace {
@@ -16,10 +15,6 @@ namespace {
 struct ScriptCommands {
     OrderedMap<std::string, std::string> table;
 };
-
-void ShowDefaultLayer(bool show) {
-    if (ProxyWndForm* layer = GuiLayers::Find(EGuiLayer::Layer_Default)) layer->SetActive(show);
-}
 
 }  // namespace
 
@@ -53,14 +48,8 @@ const OrderedMap<std::string, std::string>& DeveloperServices::ZvkDebugCommand()
 }
 
 void DeveloperServices::OpenPerformanceEditor() {
-    const auto editor = WndForm_PerformanceEditor::Instance();
-    if (!editor) {
-        GuiLayers::Get(EGuiLayer::Layer_System).CreateWndForm(EWndFormID::WndForm_PerformanceEditor);
-        return ShowDefaultLayer(false);
-    }
-    const bool show = !editor->IsShow();
-    editor->SetShow(show);
-    ShowDefaultLayer(!show);
+    WndForm_PerformanceEditor::Toggle(GuiLayers::Get(EGuiLayer::Layer_System),
+                                      GuiLayers::Get(EGuiLayer::Layer_Default));
 }
 
 void DescribeDeveloperServices(Type<BaseProcLua>& type) {

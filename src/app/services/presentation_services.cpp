@@ -1,6 +1,5 @@
 // Built-in render textures, movies, image effects, the unloading of unused assets, and the skill editor.
 #include "app/process/base_proc_lua.h"
-#include "app/services/gui_layers.h"
 #include "app/services/service_hooks.h"
 #include "app/services/services_types.h"
 #include "core/vq_debug.h"
@@ -9,7 +8,6 @@
 #include "engine/reflect/type.h"
 #include "engine/render/render_texture.h"
 #include "presentation/effects/post_effects.h"
-#include "presentation/skills/editor/wnd_form_performance_editor.h"
 
 namespace kavrix {
 namespace {
@@ -58,11 +56,6 @@ void SetCameraAlphaMaskEnable(GameObject* camera, bool bEnable) {
 
 }  // namespace
 
-void OpenPerformanceEditor() {
-    WndForm_PerformanceEditor::Toggle(GuiLayers::Get(EGuiLayer::Layer_System),
-                                      GuiLayers::Get(EGuiLayer::Layer_Default));
-}
-
 void DescribePresentationServices(Type<BaseProcLua>& type) {
     type.Static("ResourceLoadTexture", [](const std::string& path) { return Resources::Load<RenderTexture>(path); })
         .Static("UnloadUnusedAssets", &UnloadUnusedAssets)
@@ -70,8 +63,7 @@ void DescribePresentationServices(Type<BaseProcLua>& type) {
                 [](float brightness) { ServiceHooks::Instance().setBrightness(brightness); })
         .Static("AddCameraAlphaMask", &AddCameraAlphaMask)
         .Static("SetCameraAlphaMaskEnable", &SetCameraAlphaMaskEnable)
-        .Static("PlayMovie", &PlayMovie)
-        .Method("OpenPerformanceEditor", [](BaseProcLua&) { OpenPerformanceEditor(); });
+        .Static("PlayMovie", &PlayMovie);
 }
 
 }  // namespace kavrix

@@ -21,7 +21,4 @@ void DescribeDeveloperServices(Type<BaseProcLua>& type);
 
 void RegisterServicesTypes(TypeRegistry& types);
 
-// Shows or hides the skill editor over the game's windows. The console's command and the scripts both come here.
-void OpenPerformanceEditor();
-
 }  // namespace kavrix

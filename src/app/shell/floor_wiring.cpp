@@ -125,7 +125,6 @@ void ConnectFloors() {
     ConnectDevtools();
     ServiceHooks::Instance().routineHost = RoutineHost;
     ServiceHooks::Instance().setBrightness = Main::SetBrightness;
-    PerformanceEditorHooks::Instance().toggleEditor = OpenPerformanceEditor;
 }
 
 }  // namespace kavrix
