@@ -151,6 +151,17 @@ void SdkDemo(Player& player) {
     player.Wait(kSettle);
 }
 
+// The skill editor, which the console opens over the game, its tree of the first presentation unfolded.
+void SkillEditor(Player& player) {
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    TypeLine(player, "sdkdemo");  // closes the demo
+    TypeLine(player, "pedit");
+    player.PressKey(KeyCode::BackQuote);
+    player.WaitFor("WndForm_PerformanceEditor");
+    player.Wait(kSettle);
+}
+
 constexpr Stop kStops[] = {
     {"title", Title},
     {"download-question", DownloadQuestion},
@@ -166,6 +177,7 @@ constexpr Stop kStops[] = {
     {"bag", Bag},
     {"console", Console},
     {"sdk-demo", SdkDemo},
+    {"skill-editor", SkillEditor},
 };
 
 }  // namespace
