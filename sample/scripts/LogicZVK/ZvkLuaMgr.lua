@@ -12,9 +12,13 @@ local scripts = {
     "Game.PlayerObject",
     "Game.Announcements",
     "Game.Chat",
+    "Game.PerformanceManagerLua",
 
     "World.Map",
     "World.Meadow",
+    "World.Hero",
+    "World.Villagers",
+    "World.Skills",
 
     "Net.Protocol",
     "Net.Sender",
@@ -34,6 +38,7 @@ local scripts = {
     "Windows.WndForm_MainUITop",
     "Windows.WndForm_PopMessage",
     "Windows.WndForm_ServerList",
+    "Windows.WndForm_Skill",
 }
 
 for _, script in ipairs(scripts) do require(script) end
