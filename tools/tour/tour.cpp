@@ -116,7 +116,7 @@ void Villagers(Player& player) {
 // From the side, with the hero at rest.
 void HeroIdle(Player& player) {
     const ScreenPoint middle = OnScreen(Traveller(player) + Vector3{0, 10, 0});
-    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x - 270, middle.position.y}, 12));
+    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x - 200, middle.position.y}, 12));
     player.Wait(1.2);
 }
 

@@ -179,7 +179,7 @@ Painting Ribbon() {
 constexpr std::string_view kBurst = R"({"name": "skill_burst", "children": [
   {"name": "Flash", "transform": {"localPosition": [0, 8, 0]}, "components": [
     {"type": "Engine.ParticleSystem",
-     "main": {"loop": false, "duration": 0.2, "startLifetime": 0.3, "startSpeed": 0, "startSize": 14, "startColor": "#FFB050"},
+     "main": {"loop": false, "duration": 0.2, "startLifetime": 0.3, "startSpeed": 0, "startSize": 18, "startColor": "#FFB050"},
      "emission": {"rateOverTime": 0, "bursts": [[0, 1]]}, "shape": {"radius": 0},
      "overLifetime": {"size": {"curve": {"keys": [[0, 0.3, 0, 2], [1, 1]]}}, "color": {"alphaKeys": [[1, 0], [0, 1]]}}},
     {"type": "Engine.ParticleSystemRenderer", "materials": ["glow.mat.json"]}]},
@@ -207,7 +207,7 @@ constexpr std::string_view kBurst = R"({"name": "skill_burst", "children": [
 )";
 
 constexpr std::string_view kTrail = R"({"name": "skill_trail", "components": [
-    {"type": "Game.Common.Effect.FXTrail", "material": "trail.mat.json", "color": "#BFEFFF", "Duration": 0.35,
+    {"type": "Game.Common.Effect.FXTrail", "material": "trail.mat.json", "color": "#8FDCFF", "Duration": 0.35,
      "lifetime": 0.28, "spacing": 0.02, "alphaDecay": 2}]}
 )";
 
