@@ -61,7 +61,7 @@ void InGame(Player& player) {
 // Deep in the yard, past its open gate and the well, so that the camera comes in after the traveller.
 constexpr Vector3 kInTheYard{515, 4, 270};
 
-// The hero, at its feet.
+// Where the player stands.
 Vector3 Traveller(Player& player) {
     const auto traveller = player.Find("Player");
     return traveller ? traveller->transform().position() : Vector3{};

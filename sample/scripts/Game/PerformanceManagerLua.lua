@@ -83,7 +83,10 @@ local function showEffect(play, leaf, caster)
     local at, position, rotation = anchorOf(leaf, caster)
     local trail = effect:GetComponent(Game.Common.Effect.FXTrail)
     if trail then
-        local _, base, tip = caster.blade()
+        -- A trail without a blade to follow has nothing to draw.
+        local _, base, tip
+        if caster.blade then _, base, tip = caster.blade() end
+        if not base then return PoolMgr.Instance:ReturnToPool(effect, false) end
         trail.hardpointStart, trail.hardpointEnd = base.gameObject, tip.gameObject
     elseif leaf.isfollow == 1 and at then
         effect.transform:SetParent(at, true)
