@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "desktop/services/desktop_services.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/web/reachability.h"
 #include "platform/sdk/orvo_function.h"
+#include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/sample_site.h"
 #include "tour/player.h"
 #include "ui/widgets/vq_scroll_rect_snap.h"
@@ -272,6 +280,51 @@ TEST_F(SampleGame, BagTurnsPagesUsesItemsAndShowsItsLongRecordWithFewRows) {
 
     player->PressKey(KeyCode::Escape);
     player->WaitUntilGone("WndForm_Bag");
+}
+
+// The systems of the active objects; with `alive`, only those with particles.
+std::set<const ParticleSystem*> Sparkling(bool alive = true) {
+    std::set<const ParticleSystem*> systems;
+    for (const auto& system : FindObjectsOfType<ParticleSystem>()) {
+        if (!alive || system->particleCount() > 0) systems.insert(system.get());
+    }
+    return systems;
+}
+
+TEST_F(SampleGame, TheHeroAndThePooledVillagersStandOnTheMeadowAndTheSkillPlaysFromItsTree) {
+    EnterGame();
+    GameObject& hero = player->WaitFor("Player/Model");
+    EXPECT_EQ(hero.GetComponent<SkinnedMeshRenderer>()->sharedMesh()->subMeshCount(), 2);
+    const Transform& hand = *hero.transform().Find("hip/chest/arm_r/HP_right");
+    EXPECT_TRUE(hero.GetComponentInChildren<MeshRenderer>()->transform().IsChildOf(hand));
+    Animation& clips = *hero.GetComponent<Animation>();
+    EXPECT_TRUE(clips.IsPlaying("idle"));
+
+    const auto rider = player->WaitFor("NpcPool_PicID:203/NpcPool_Index:1").GetComponent<NpcPartObjData>();
+    EXPECT_LT((rider->transform().position() - Vector3{392, 0, 300}).xz().magnitude(), 0.01f);
+    EXPECT_LT(Vector3::Distance(rider->gBody->transform().Find("hip/HP_ride")->position(),
+                                rider->gHorse->transform().Find("back/HP_ride")->position()),
+              0.01f);
+    for (const char* other : {"NpcPool_PicID:201/NpcPool_Index:1", "NpcPool_PicID:202/NpcPool_Index:1"}) {
+        EXPECT_GT(player->WaitFor(other).transform().position().y, 0) << other << " is still parked";
+    }
+
+    const Transform& camera = GameObject::FindWithTag("MainCamera")->transform();
+    const Vector3 still = camera.position();
+    player->Tap("WndForm_Skill/Slash");
+    player->Wait(0.55);
+    EXPECT_TRUE(clips.IsPlaying("slash"));
+    EXPECT_GT(Vector3::Distance(camera.position(), still), 0.05f) << "the camera does not shake";
+    const auto first = Sparkling();
+    EXPECT_FALSE(first.empty());
+
+    player->Wait(2.5);
+    for (const ParticleSystem* system : Sparkling(false)) EXPECT_FALSE(first.contains(system)) << "not returned";
+    EXPECT_TRUE(clips.IsPlaying("idle"));
+    EXPECT_LT(Vector3::Distance(camera.position(), still), 0.01f);
+    player->Tap("WndForm_Skill/Slash");
+    player->Wait(0.55);
+    EXPECT_EQ(Sparkling(), first) << "a second cast takes the pooled effect again";
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 

@@ -7,6 +7,7 @@ namespace kavrix::art {
 
 void MakeBackdrops(const ArtFolder& folder);
 void MakeBag(const ArtFolder& folder);
+void MakeCharacters(const ArtFolder& folder);
 void MakeEmblem(const ArtFolder& folder);
 void MakeFonts(const ArtFolder& folder);
 void MakeIcons(const ArtFolder& folder);

@@ -62,6 +62,7 @@ void InGame(Player& player) {
 // Deep in the yard, past its open gate and the well, so that the camera comes in after the traveller.
 constexpr Vector3 kInTheYard{515, 4, 270};
 
+// Where the player stands.
 Vector3 Traveller(Player& player) {
     const auto traveller = player.Find("Player");
     return traveller ? traveller->transform().position() : Vector3{};
@@ -94,6 +95,36 @@ void MeadowTurned(Player& player) {
     InputFeed::MouseMove(middle.position);
     InputFeed::Wheel({0, 2});
     player.Wait(kSettle);
+}
+
+// Out through the gate again, to the herbalist and the rider; caught halfway, in the run.
+constexpr Vector3 kByTheGate{372, 4, 236};
+
+void HeroRunning(Player& player) {
+    player.Perform(SimulatedUser::Tap(OnScreen(kByTheGate)));
+    player.WaitUntil("the hero on the way", [&] { return (Traveller(player) - kInTheYard).xz().magnitude() > 30; });
+    player.Wait(0.2);
+}
+
+// The camera turns to the north, where the two villagers stand outside the wall.
+void Villagers(Player& player) {
+    player.WaitUntil("the hero by the gate", [&] { return (Traveller(player) - kByTheGate).xz().magnitude() < 8; });
+    const ScreenPoint middle = OnScreen(Traveller(player) + Vector3{0, 10, 0});
+    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x + 600, middle.position.y - 120}, 12));
+    player.Wait(1);
+}
+
+// From the side, with the hero at rest.
+void HeroIdle(Player& player) {
+    const ScreenPoint middle = OnScreen(Traveller(player) + Vector3{0, 10, 0});
+    player.Perform(SimulatedUser::Drag(middle, Vector2{middle.position.x - 200, middle.position.y}, 12));
+    player.Wait(1.2);
+}
+
+// Just after the blow: the blade's trail, the sparks and the ring on the ground, the camera shaking.
+void Skill(Player& player) {
+    player.Tap("WndForm_Skill/Slash");
+    player.Wait(0.5);
 }
 
 // Flicks to the second page and back, looks down the record, and drinks a potion, which then cools down.
@@ -174,6 +205,10 @@ constexpr Stop kStops[] = {
     {"meadow-tiles", MeadowTiles},
     {"meadow-walked", MeadowWalked},
     {"meadow-turned", MeadowTurned},
+    {"hero-running", HeroRunning},
+    {"villagers", Villagers},
+    {"hero-idle", HeroIdle},
+    {"skill", Skill},
     {"bag", Bag},
     {"console", Console},
     {"sdk-demo", SdkDemo},

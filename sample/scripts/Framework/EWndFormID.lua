@@ -13,6 +13,7 @@ EWndFormID = {
 
     WndForm_Announcement = 100,
     WndForm_ServerList = 101,
+    WndForm_Skill = 102,
     WndForm_Bag = 110,
 }
 

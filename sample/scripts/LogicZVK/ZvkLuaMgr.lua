@@ -17,6 +17,9 @@ local scripts = {
 
     "World.Map",
     "World.Meadow",
+    "World.Hero",
+    "World.Villagers",
+    "World.Skills",
 
     "Net.Protocol",
     "Net.Sender",
@@ -40,6 +43,7 @@ local scripts = {
     "Windows.WndForm_MainUITop",
     "Windows.WndForm_PopMessage",
     "Windows.WndForm_ServerList",
+    "Windows.WndForm_Skill",
 }
 
 for _, script in ipairs(scripts) do require(script) end

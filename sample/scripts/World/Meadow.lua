@@ -57,9 +57,6 @@ end
 function Meadow:OnEntered()
     if not Meadow.finder then return end
     local root = PlayerObject.root
-    local model = Engine.Object.Instantiate(Engine.Resources.Load("Models/traveller", Engine.Prefab))
-    model.name = "Model"
-    model.transform:SetParent(root, false)
     -- Facing the yard's gate, with the camera behind.
     root.rotation = Engine.Quaternion.Euler(0, 90, 0)
 

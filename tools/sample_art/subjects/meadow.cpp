@@ -266,25 +266,6 @@ std::string Pines(const Plan& plan) {
     return model.Gltf();
 }
 
-// The yard's visitor: a little traveller in a cloak, about 18 units tall, facing +z.
-std::string Traveller() {
-    GltfWriter model;
-    const Color cloak = Rgb(0x2F4F9E), skin = Rgb(0xF2C9A0), trim = Rgb(0xF0C566);
-    model.AddBox({-2.2f, 2.5f, 0}, {2.6f, 5, 2.8f}, Rgb(0x3A2A20));
-    model.AddBox({2.2f, 2.5f, 0}, {2.6f, 5, 2.8f}, Rgb(0x3A2A20));
-    model.AddEllipsoid({0, 9, 0}, {8, 10, 6}, cloak);
-    model.AddEllipsoid({0, 8, 0}, {7.6f, 1.4f, 5.8f}, trim);
-    for (const float side : {-1.f, 1.f}) {
-        model.AddEllipsoid({side * 4.4f, 9.6f, 0.3f}, {2.2f, 6.4f, 2.4f}, Rgb(0x27428A));
-        model.AddEllipsoid({side * 4.6f, 6.4f, 0.6f}, {1.8f, 1.8f, 1.8f}, skin);
-    }
-    model.AddEllipsoid({0, 15, 0}, {5.4f, 5.6f, 5.4f}, skin);
-    model.AddEllipsoid({0, 16.6f, -0.4f}, {6, 3.6f, 6}, Rgb(0x5A3A22));
-    model.AddEllipsoid({-1.1f, 15.3f, 2.5f}, {0.9f, 0.9f, 0.6f}, Rgb(0x202030));
-    model.AddEllipsoid({1.1f, 15.3f, 2.5f}, {0.9f, 0.9f, 0.6f}, Rgb(0x202030));
-    return model.Gltf();
-}
-
 // The tile file: width and height as int32, the size of a tile, then a byte for each tile, row after row.
 Bytes TileFile(const Plan& plan) {
     Bytes file;
@@ -363,7 +344,6 @@ void MakeMeadow(const ArtFolder& folder) {
     write(scene + "pines.gltf", Pines(plan));
     folder.Write("bundles/scene/scene_mpc.bundle/meadow.bytes", TileFile(plan));
     write("bundles/scene/scene_navi.bundle/meadow.asset.json", NavigationGraph());
-    write("app/Resources/Models/traveller.gltf", Traveller());
 }
 
 }  // namespace kavrix::art
