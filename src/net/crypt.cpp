@@ -15,9 +15,12 @@ void Crypt1::setKey(ByteView key) {
 void Crypt1::encrypt(std::span<std::uint8_t> data) {
     const ByteView key = _key.content();
     if (key.empty()) return;
+    // The key never overlaps the data; saying so lets the compiler work a vector at a time.
+    const std::uint8_t* __restrict keyBytes = key.data();
     while (!data.empty()) {
         const std::size_t count = std::min(key.size(), data.size());
-        for (std::size_t i = 0; i < count; ++i) data[i] ^= key[i];
+        std::uint8_t* __restrict bytes = data.data();
+        for (std::size_t i = 0; i < count; ++i) bytes[i] ^= keyBytes[i];
         data = data.subspan(count);
     }
 }
