@@ -1,5 +1,7 @@
 #include "net/crypt.h"
 
+#include <cstring>
+
 namespace kavrix {
 
 std::span<std::uint8_t> ICrypt::Slice(ByteStream& stream, std::size_t offset, std::size_t size) {
@@ -15,12 +17,17 @@ void Crypt1::setKey(ByteView key) {
 void Crypt1::encrypt(std::span<std::uint8_t> data) {
     const ByteView key = _key.content();
     if (key.empty()) return;
-    // The key never overlaps the data; saying so lets the compiler work a vector at a time.
-    const std::uint8_t* __restrict keyBytes = key.data();
     while (!data.empty()) {
         const std::size_t count = std::min(key.size(), data.size());
-        std::uint8_t* __restrict bytes = data.data();
-        for (std::size_t i = 0; i < count; ++i) bytes[i] ^= keyBytes[i];
+        std::size_t i = 0;
+        // A word at a time: bodies are small, and a byte at a time costs as much as the rest of their road.
+        for (std::uint64_t word, mask; i + sizeof word <= count; i += sizeof word) {
+            std::memcpy(&word, data.data() + i, sizeof word);
+            std::memcpy(&mask, key.data() + i, sizeof mask);
+            word ^= mask;
+            std::memcpy(data.data() + i, &word, sizeof word);
+        }
+        for (; i < count; ++i) data[i] ^= key[i];
         data = data.subspan(count);
     }
 }

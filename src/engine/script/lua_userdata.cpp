@@ -22,11 +22,10 @@ int Finalize(Binding& binding) {
     return 0;
 }
 
-// Object slots are small numbers that are reused, so the table of boxes is an array, and grows here before a slot
+// Object slots are small numbers that are reused, so the table of boxes is an array, which grows here before a slot
 // would fall outside it. Left to Lua, a rehash after a collection had emptied much of the array would move the slots
-// into the hash part, and the table would be rebuilt again and again.
-void MakeRoomForSlot(LuaState& state, std::uint32_t slot) {
-    if (slot < state.objectSlots) return;
+// into the hash part, and the table would be rebuilt again and again. This replaces the table on top of the stack.
+void Grow(LuaState& state, std::uint32_t slot) {
     lua_State* L = state.L;
     state.objectSlots = std::max({state.objectSlots * 2, slot + 1, std::uint32_t{256}});
     lua_createtable(L, static_cast<int>(state.objectSlots), 0);
@@ -40,6 +39,16 @@ void MakeRoomForSlot(LuaState& state, std::uint32_t slot) {
     lua_pushvalue(L, -1);
     lua_rawseti(L, LUA_REGISTRYINDEX, state.kept.objects);
     lua_remove(L, -2);
+}
+
+// Stores the box on top of the stack under its slot.
+void StoreBox(LuaState& state, std::uint32_t slot) {
+    lua_State* L = state.L;
+    state.PushKept(state.kept.objects);
+    if (slot >= state.objectSlots) Grow(state, slot);
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, static_cast<int>(slot));
+    lua_pop(L, 1);
 }
 
 void PushSentinel(LuaState& state) {
@@ -94,14 +103,20 @@ void* ContainerBox::value() const {
 void PushObject(LuaState& state, Object* object, const std::shared_ptr<void>& keeper) {
     lua_State* L = state.L;
     if (!object || !object->alive()) return lua_pushnil(L);
+    // An object whose id nobody has asked for cannot have a box yet.
+    const bool known = object->known();
     const ObjectId id = object->objectId();
-    state.PushKept(state.kept.objects);
-    lua_rawgeti(L, -1, static_cast<int>(id.slot));
-    const auto* box = static_cast<const ObjectBox*>(lua_touserdata(L, -1));
+    const ObjectBox* box = nullptr;
+    if (known) {
+        state.PushKept(state.kept.objects);
+        lua_rawgeti(L, -1, static_cast<int>(id.slot));
+        lua_replace(L, -2);
+        box = static_cast<const ObjectBox*>(lua_touserdata(L, -1));
+    }
     // Pinned before anything is allocated: a collection could release the object's last other owner.
     std::shared_ptr<void> owner;
     if (!box || box->id != id) {
-        lua_pop(L, 1);
+        if (known) lua_pop(L, 1);
         owner = object->weak_from_this().lock();
         if (state.lastPushed.type != &typeid(*object)) {
             const ClassInfo& info = object->GetClass();
@@ -111,13 +126,8 @@ void PushObject(LuaState& state, Object* object, const std::shared_ptr<void>& ke
         NewBox(L, ObjectBox{.info = info, .id = id});
         state.PushKept(metatable);
         lua_setmetatable(L, -2);
-        lua_insert(L, -2);
-        MakeRoomForSlot(state, id.slot);
-        lua_pushvalue(L, -2);
-        lua_rawseti(L, -2, static_cast<int>(id.slot));
-        lua_insert(L, -2);
+        StoreBox(state, id.slot);
     }
-    lua_replace(L, -2);
     if (id.slot >= state.pins.size()) state.pins.resize(std::max<std::size_t>(state.objectSlots, id.slot + 1));
     LuaState::Pin& pin = state.pins[id.slot];
     if (pin.generation != id.generation) pin = {id.generation, nullptr};
