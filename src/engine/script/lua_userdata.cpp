@@ -1,5 +1,7 @@
 #include "engine/script/lua_userdata.h"
 
+#include <optional>
+
 #include "engine/script/lua_classes.h"
 
 namespace kavrix {
@@ -65,20 +67,25 @@ int ReleaseCollectedPins(lua_State* thread) {
     // A closing machine lets go of them all when it is closed.
     if (state.closed()) return 0;
     const auto outer = std::exchange(state.L, thread);
-    state.PushKept(state.kept.objects);
-    // By index, and one at a time: an object that is let go may push another, or let go of others in its destructor.
+    // By index, and one at a time: an object that is let go may push others, and so grow the pins or the table.
+    std::optional<std::uint32_t> tableSize;
     for (std::uint32_t slot = 0; slot < state.pins.size(); ++slot) {
-        LuaState::Pin& pin = state.pins[slot];
-        if (!pin.owner) continue;
+        if (!state.pins[slot].owner) continue;
+        if (tableSize != state.objectSlots) {
+            lua_settop(thread, 0);
+            state.PushKept(state.kept.objects);
+            tableSize = state.objectSlots;
+        }
         lua_rawgeti(thread, -1, static_cast<int>(slot));
         const auto* box = static_cast<const ObjectBox*>(lua_touserdata(thread, -1));
+        LuaState::Pin& pin = state.pins[slot];
         const bool held = box && box->id == ObjectId{slot, pin.generation};
         lua_pop(thread, 1);
         if (!held) {
             const auto released = std::move(pin.owner);
         }
     }
-    lua_pop(thread, 1);
+    lua_settop(thread, 0);
     PushSentinel(state);
     state.L = outer;
     return 0;
