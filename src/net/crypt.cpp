@@ -1,5 +1,7 @@
 #include "net/crypt.h"
 
+#include <cstring>
+
 namespace kavrix {
 
 std::span<std::uint8_t> ICrypt::Slice(ByteStream& stream, std::size_t offset, std::size_t size) {
@@ -17,7 +19,15 @@ void Crypt1::encrypt(std::span<std::uint8_t> data) {
     if (key.empty()) return;
     while (!data.empty()) {
         const std::size_t count = std::min(key.size(), data.size());
-        for (std::size_t i = 0; i < count; ++i) data[i] ^= key[i];
+        std::size_t i = 0;
+        // A word at a time: bodies are small, and a byte at a time costs as much as the rest of their road.
+        for (std::uint64_t word, mask; i + sizeof word <= count; i += sizeof word) {
+            std::memcpy(&word, data.data() + i, sizeof word);
+            std::memcpy(&mask, key.data() + i, sizeof mask);
+            word ^= mask;
+            std::memcpy(data.data() + i, &word, sizeof word);
+        }
+        for (; i < count; ++i) data[i] ^= key[i];
         data = data.subspan(count);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/encoding.h"
 #include "engine/base/format.h"
 #include "engine/reflect/type.h"
+#include "net/spare_memory.h"
 
 namespace kavrix {
 
@@ -27,6 +28,8 @@ std::size_t Checked(int value, const char* meaning, std::size_t most = std::nume
 ByteView BeforeZero(ByteView bytes) { return {bytes.begin(), std::ranges::find(bytes, 0)}; }
 
 }  // namespace
+
+FlashResponseBase::~FlashResponseBase() { SpareBodies::Give(std::move(_buffer.content())); }
 
 std::shared_ptr<ResponseStream> FlashResponseBase::GetBuffer() {
     return std::make_shared<ResponseStream>(SharedFrom(*this));

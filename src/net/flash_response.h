@@ -16,6 +16,12 @@ class FlashResponseBase : public Object {
 public:
     FlashResponseBase() = default;
     explicit FlashResponseBase(Bytes body) : _buffer(std::move(body)), _prt(_buffer.Read<std::uint16_t>()) {}
+    FlashResponseBase(const FlashResponseBase&) = default;
+    FlashResponseBase(FlashResponseBase&&) = default;
+    FlashResponseBase& operator=(const FlashResponseBase&) = default;
+    FlashResponseBase& operator=(FlashResponseBase&&) = default;
+    // Its body's memory serves a later packet.
+    ~FlashResponseBase() override;
 
     // The protocol type: the body's first two bytes.
     std::uint16_t prt() const { return _prt; }

@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "net/crypt.h"
+#include "net/spare_memory.h"
 
 namespace kavrix {
 
@@ -67,6 +68,7 @@ int NetPacket::Parse(ByteView received, ICrypt* cipher) {
         EngineLog::Error(Format("[Packet Error]: {0} != {1}, Packet check error.", body[0], header.check));
         return kInvalid;
     }
+    _data.content() = SpareBodies::Take();
     _data.content().assign(body.begin(), body.end());
     if (cipher && (header.flags & NetPacketHeader::PACKET_FLAG_CRYPTED)) cipher->decrypt(_data, header.length);
     return kParsed;

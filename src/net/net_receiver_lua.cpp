@@ -10,16 +10,15 @@ namespace {
 
 struct LuaReceiverState {
     std::shared_ptr<NetReceiverLua> instance;
-    // The function names are shared for the same reason as the module's.
-    std::unordered_map<std::uint32_t, std::shared_ptr<const std::string>> CallBackMapping;
+    std::unordered_map<std::uint32_t, std::string> CallBackMapping;
 };
 
 }  // namespace
 
 template <class... Arguments>
 Results NetReceiverLua::CallModule(std::string_view function, const Arguments&... arguments) const {
-    const auto module = _LuaClass;
-    return module->empty() ? Results() : Util::CallMethod(*module, function, arguments...);
+    // No copy of the names: they are read only until the function starts, which may then replace them.
+    return _LuaClass.empty() ? Results() : Util::CallMethod(_LuaClass, function, arguments...);
 }
 
 NetReceiverLua& NetReceiverLua::Instance() {
@@ -40,7 +39,7 @@ void NetReceiverLua::OnInit() {
 
 void NetReceiverLua::SetNetCallbackFuncLua(std::uint32_t recvType, std::string cbFun) {
     NetReceiverLua& receiver = Instance();  // first, since making it empties the names
-    PerRun<LuaReceiverState>().CallBackMapping[recvType] = std::make_shared<const std::string>(std::move(cbFun));
+    PerRun<LuaReceiverState>().CallBackMapping[recvType] = std::move(cbFun);
     receiver.SetNetCallbackFunc(recvType, OnNetCallbackFunc);
 }
 
@@ -49,8 +48,7 @@ void NetReceiverLua::OnNetCallbackFunc(std::uint32_t recvType, FlashResponseBase
     const auto& names = PerRun<LuaReceiverState>().CallBackMapping;
     const auto found = names.find(recvType);
     if (found == names.end()) return;
-    const auto function = found->second;
-    receiver.CallModule(*function, receiver._LuaClassObj, prt);
+    receiver.CallModule(found->second, receiver._LuaClassObj, prt);
 }
 
 void NetReceiverLua::AutoConnectFail() {

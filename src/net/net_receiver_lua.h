@@ -12,8 +12,8 @@ public:
 
     static NetReceiverLua& Instance();
 
-    const std::string& LuaClass() const { return *_LuaClass; }
-    void SetLuaClass(std::string module) { _LuaClass = std::make_shared<const std::string>(std::move(module)); }
+    const std::string& LuaClass() const { return _LuaClass; }
+    void SetLuaClass(std::string module) { _LuaClass = std::move(module); }
     const Value& LuaClassObj() const { return _LuaClassObj; }
     void SetLuaClassObj(Value object) { _LuaClassObj = std::move(object); }
 
@@ -41,8 +41,7 @@ private:
     template <class... Arguments>
     Results CallModule(std::string_view function, const Arguments&... arguments) const;
 
-    // Shared, because the script that is being called by this name may replace it.
-    std::shared_ptr<const std::string> _LuaClass = std::make_shared<const std::string>();
+    std::string _LuaClass;
     Value _LuaClassObj;
 };
 

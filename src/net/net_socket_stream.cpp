@@ -6,6 +6,7 @@
 #include "net/flash_response.h"
 #include "net/net_packet.h"
 #include "net/net_socket.h"
+#include "net/spare_memory.h"
 
 namespace kavrix {
 
@@ -100,7 +101,7 @@ void NetSocket::waitKeyPacket(Bytes body) {
 }
 
 void NetSocket::PushIncomingPacket(Bytes body) {
-    _callback.onData(*std::make_shared<FlashResponseBase>(std::move(body)));
+    _callback.onData(*std::allocate_shared<FlashResponseBase>(SpareAllocator<FlashResponseBase>(), std::move(body)));
 }
 
 bool NetSocket::Write(ByteView request) {

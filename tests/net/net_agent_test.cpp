@@ -101,6 +101,36 @@ TEST_F(Agent, GetsItsPacketsAtOneByteAFrameAndSendsTheFirstRequestFirst) {
     EXPECT_EQ(CountLogged("[NetAgent Log]: Disconnect("), 1);
 }
 
+TEST_F(Agent, ResponsesThatAScriptKeepsStayItsOwnWhileMoreArrive) {
+    Join();
+    Lua(R"(
+        kept, seen = {}, 0
+        function Net.OnFive(self, r)
+            seen = seen + 1
+            if seen % 2 == 0 then kept[#kept + 1] = r end
+        end
+    )");
+    // Enough packets that the dropped responses are collected and their memory serves the later ones.
+    const server::WireCodec codec(kKey);
+    for (int round = 0; round < 2; ++round) {
+        Bytes packets;
+        for (int i = 0; i < 2000; ++i)
+            std::ranges::copy(codec.Packet(server::Response(5).Int(round * 2000 + i).body()),
+                              std::back_inserter(packets));
+        peer.Send(packets);
+        EXPECT_TRUE(RunUntil([&] { return Lua("return seen").ToInt() == (round + 1) * 2000; }));
+        Lua("collectgarbage() collectgarbage()");
+    }
+    EXPECT_TRUE(Lua(R"(
+        for k, r in ipairs(kept) do
+            r:ResetReadPos()
+            if r:ReadInt() ~= 2 * k - 1 or rawequal(r, kept[k + 1]) then return false end
+        end
+        return #kept == 2000
+    )")
+                    .ToBool());
+}
+
 TEST_F(Agent, ReportsAConnectThatFailsAndAMissingFirstRequest) {
     Lua("agent:Connect('', 9, nil)");
     ExpectEvents("error (0x0001) ip(:9)connect failure, target reject connent");

@@ -8,7 +8,7 @@ namespace kavrix {
 class Util {
 public:
     // Calls the global function "module.func". No results when there is no Lua host, no such function, or nothing was
-    // returned. A script error is thrown as ScriptError.
+    // returned. A script error is thrown as ScriptError. The names are read only until the function starts.
     template <class... Arguments>
     static Results CallMethod(std::string_view module, std::string_view func, const Arguments&... arguments) {
         return WithArguments([&](std::span<const Argument> all) { return Call(module, func, all); }, arguments...);

@@ -35,6 +35,8 @@ public:
     // The most derived class of this object that has been described.
     const ClassInfo& GetClass() const;
     ObjectId objectId() const;
+    // False until its id is first asked for: until then, no handle or script can know the object.
+    bool known() const { return _slot != 0; }
     // False once destroyed, though the memory may linger until the frame is over.
     bool alive() const { return !_retired; }
 

@@ -109,7 +109,7 @@ void* OwnerOf(const Binding& binding) {
     if (binding.member->isStatic) return nullptr;
     lua_State* L = binding.state.L;
     if (const auto* box = BoxAt<ObjectBox>(L, 1); box && box->info->IsA(*binding.owner)) {
-        if (Object* object = box->object.get()) return object;
+        if (Object* object = box->get()) return object;
         throw NullReferenceError("the object has been destroyed");
     }
     if (auto* box = BoxAt<StructBox>(L, 1); box && &box->type->classInfo() == binding.owner) return box->value();
@@ -122,10 +122,10 @@ void PushField(LuaState& state, const MemberInfo& member, void* owner) {
     void* field = member.Address(owner);
     const auto* box = member.isStatic ? nullptr : BoxAt<ObjectBox>(state.L, 1);
     if ((type.list || type.map) && (box || member.isStatic)) {
-        return PushContainer(state, type, field, nullptr, box ? box->object : Ref());
+        return PushContainer(state, type, field, nullptr, box ? RefOf(state, *box) : Ref());
     }
     if (box && type.reference && !type.reference->set)
-        return PushObject(state, type.reference->get(field), box->object.pin());
+        return PushObject(state, type.reference->get(field), RefOf(state, *box).pin());
     Push(state, type, field);
 }
 
@@ -176,7 +176,7 @@ int CallWithScalars(Binding& binding) {
     const auto& [parameters, resultType, invoke] = *callable.signature;
     const int count = static_cast<int>(parameters.size());
     const auto* box = BoxAt<ObjectBox>(L, 1);
-    Object* object = box ? box->object.get() : nullptr;
+    Object* object = box ? box->get() : nullptr;
     if (!object || lua_gettop(L) != count) return CallMethod(binding);
     const ReferenceOps& self = *parameters.front().type->reference;
     if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo()))

@@ -77,7 +77,8 @@ int BindMember(Binding& binding) {
 int Describe(Binding& binding) {
     lua_State* L = binding.state.L;
     if (const auto* box = BoxAt<ObjectBox>(L, 1)) {
-        PushText(L, box->object ? box->object.get()->ToString() : "destroyed " + binding.name);
+        const Object* object = box->get();
+        PushText(L, object ? object->ToString() : "destroyed " + binding.name);
         return 1;
     }
     if (!binding.methods.empty()) return CallMethod(binding);

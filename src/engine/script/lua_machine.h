@@ -35,6 +35,7 @@ public:
     Results DoString(std::string_view source, std::string_view chunkName = "chunk");
     // Calls the function `name` of the table at the dotted global path `table` (empty: the globals); `name` may be
     // dotted too. It is looked up on each call. Nothing when there is no such function; a warning says so once.
+    // Neither name is read once the function runs, so the function may change the text that they view.
     Results Call(std::string_view table, std::string_view name, std::span<const Argument> arguments = {});
     Value GetGlobal(std::string_view path);
     void SetGlobal(std::string_view name, const Value& value);

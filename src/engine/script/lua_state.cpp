@@ -122,6 +122,7 @@ void LuaState::Free() {
     lua_close(std::exchange(_main, nullptr));
     L = nullptr;
     loader = nullptr;
+    const auto released = std::exchange(pins, {});
 }
 
 void LuaState::Protected(int count, int results, int handler) {

@@ -85,8 +85,17 @@ public:
     struct Kept {
         int traceback, index, newIndex, boxInteger, unboxInteger;
         int objects, containers, classesByTable, makeAccessors;
-        int listMetatable, mapMetatable, functionMetatable;
+        int listMetatable, mapMetatable, functionMetatable, sentinelMetatable;
     } kept{};
+    // The size of the array of `kept.objects`.
+    std::uint32_t objectSlots = 0;
+    // By object slot, the owners that keep shared objects alive while the machine has boxes of them. Once in every
+    // collection cycle, the owners of the boxes that the cycle took are let go.
+    struct Pin {
+        std::uint32_t generation = 0;
+        std::shared_ptr<void> owner;
+    };
+    std::vector<Pin> pins;
     std::unordered_map<const ClassInfo*, int> classTables;
     std::unordered_map<const ClassInfo*, int> metatables;
     // New objects tend to come in runs of one class, such as packets.

@@ -6,12 +6,15 @@
 
 namespace kavrix {
 
-// A reference to an object. There is one for each object, for as long as a script holds it.
+// A reference to an object. There is one for each object, for as long as a script holds it. It has nothing to release
+// and so no finalizer: what keeps a shared object alive for it is in `LuaState::pins`.
 struct ObjectBox {
     static constexpr std::uint64_t kTag = 0xB0C5'7A41'9E3D'0001;
+    // Null once the object is destroyed.
+    Object* get() const { return id.Resolve(); }
     std::uint64_t tag = kTag;
     const ClassInfo* info;
-    Ref object;
+    ObjectId id;
 };
 
 // A struct, whose value follows this header.
@@ -46,6 +49,8 @@ Box* BoxAt(lua_State* L, int index) {
 void PushObject(LuaState& state, Object* object, const std::shared_ptr<void>& keeper = nullptr);
 void PushStruct(LuaState& state, const TypeInfo& type, const void* value);
 void PushContainer(LuaState& state, const TypeInfo& type, void* data, std::shared_ptr<void> pin, Ref owner = {});
+// The box's object, with the owner that keeps it alive for the machine.
+Ref RefOf(const LuaState& state, const ObjectBox& box);
 
 // Makes the caches that keep one Lua value for each native one.
 void OpenUserdata(LuaState& state);

@@ -55,7 +55,7 @@ Fit ReadObject(const ObjectBox& box, const TypeInfo& type, void* out) {
     if (type.kind != Kind::Reference) return kNoFit;
     const ReferenceOps& ops = *type.reference;
     const ClassInfo& wanted = type.classInfo();
-    Object* object = box.object.get();
+    Object* object = box.get();
     // Only what can itself outlive its object may be given a destroyed one.
     if (!object) return FitIf(ops.holding == Holding::Any, kLooseFit);
     if (ops.holding != Holding::Shared && ops.set && box.info->IsA(wanted)) {
@@ -122,7 +122,7 @@ Fit ReadTable(LuaState& state, int index, const TypeInfo& type, void* out) {
 
 std::string Describe(LuaState& state, int index) {
     lua_State* L = state.L;
-    if (const auto* box = BoxAt<ObjectBox>(L, index)) return (box->object ? "" : "a destroyed ") + box->info->name();
+    if (const auto* box = BoxAt<ObjectBox>(L, index)) return (box->get() ? "" : "a destroyed ") + box->info->name();
     if (const auto* box = BoxAt<StructBox>(L, index)) return box->type->Name();
     if (const auto* box = BoxAt<ContainerBox>(L, index)) return box->type->Name();
     if (lua_type(L, index) == LUA_TNUMBER) return Format("the number {0}", lua_tonumber(L, index));
@@ -214,7 +214,7 @@ Value ReadValue(LuaState& state, int index) {
         case LUA_TNUMBER: return lua_tonumber(L, index);
         case LUA_TSTRING: return TextAt(L, index);
         case LUA_TUSERDATA:
-            if (const auto* box = BoxAt<ObjectBox>(L, index)) return box->object;
+            if (const auto* box = BoxAt<ObjectBox>(L, index)) return RefOf(state, *box);
             if (auto* box = BoxAt<StructBox>(L, index)) return Value::From({box->type, box->value()});
             if (const auto* box = BoxAt<ContainerBox>(L, index)) return ValueOf(*box);
             break;

@@ -115,6 +115,29 @@ TEST_F(LuaBridge, ScriptsKeepSharedObjectsUntilTheyAreCollected) {
     EXPECT_TRUE(gadget.expired());
 }
 
+TEST_F(LuaBridge, ACollectionReleasesOnlyTheObjectsThatScriptsDropped) {
+    // Enough objects that the table of boxes grows while scripts hold some of them.
+    constexpr int kMade = 3000;
+    std::vector<std::weak_ptr<Gadget>> made;
+    Lua("kept = {}");
+    for (int i = 0; i < kMade; ++i) {
+        const auto gadget = std::make_shared<Gadget>();
+        gadget->serial = i;
+        made.push_back(gadget);
+        lua().SetGlobal("gadget", gadget);
+        Lua("if gadget.serial % 3 == 0 then kept[#kept + 1] = gadget end gadget = nil");
+    }
+    Lua("collectgarbage() collectgarbage()");
+    int wrong = 0;
+    for (int i = 0; i < kMade; ++i) wrong += made[i].expired() != (i % 3 != 0);
+    EXPECT_EQ(wrong, 0);
+
+    lua().SetGlobal("again", made[kMade - 3].lock());
+    EXPECT_TRUE(Lua("return rawequal(again, kept[#kept]) and again.serial == " + std::to_string(kMade - 3)).ToBool());
+    Lua("kept, again = nil, nil collectgarbage() collectgarbage()");
+    EXPECT_TRUE(std::ranges::all_of(made, &std::weak_ptr<Gadget>::expired));
+}
+
 TEST_F(LuaBridge, FunctionsServeAsCallbacksAndListeners) {
     Lua(R"(
         gadget, heard = Test.Gadget.New(), {}
