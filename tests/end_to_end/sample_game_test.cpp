@@ -338,6 +338,8 @@ std::set<std::string> OnStage(tour::Player& player) {
     return cast;
 }
 
+// The scroll plays the meadow's story with its camera, cast, lines and fanfare; the scripts hear its end, and it is
+// played again, skipped, and played once more.
 TEST_F(SampleGame, TheCutScenePlaysToItsEndIsSkippedAndPlaysAgain) {
     EnterGame();
     player->WaitFor("Player/Model");
@@ -347,12 +349,12 @@ TEST_F(SampleGame, TheCutScenePlaysToItsEndIsSkippedAndPlaysAgain) {
 
     player->Tap("WndForm_MainUITop/Story");
     player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
-    EXPECT_LT(Vector3::Distance(camera.position(), {410, 30, 241}), 0.01f) << "the story has not the camera";
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 30, 241}), 0.01f) << "the story has not the camera";
     EXPECT_THAT(OnStage(*player), ElementsAre("l_1101_uSeq", "m_1101_uSeq", "x_6101_uSeq"));
     EXPECT_FALSE(player->Find("WndForm_MainUITop")) << "the game's windows show through the letterbox";
     player->Wait(2.1);  // past the cut to the second shot, and the fanfare
     EXPECT_TRUE(player->Find("Stories/Greeting/Voice")->GetComponent<AudioSource>()->isPlaying());
-    EXPECT_LT(Vector3::Distance(camera.position(), {424, 14, 241}), 0.01f);
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 15, 241}), 0.01f);
     player->WaitForText("接下來的路，就交給你了。");
     EXPECT_THAT(OnStage(*player), ElementsAre("l_1101_uSeq")) << "the player's own figure stays for the last shot";
 
@@ -372,7 +374,7 @@ TEST_F(SampleGame, TheCutScenePlaysToItsEndIsSkippedAndPlaysAgain) {
 
     player->Tap("WndForm_MainUITop/Story");
     player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
-    EXPECT_LT(Vector3::Distance(camera.position(), {410, 30, 241}), 0.01f) << "a skipped story does not play again";
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 30, 241}), 0.01f) << "no replay after the skip";
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 

@@ -5,11 +5,8 @@
 Story = {
     SCENE = "Meadow_Story",
     NAME = "Greeting",
-    -- Fired with the way it ended, 1 for finished and 2 for skipped, and the name.
-    ended = Signal.New(),
 }
 
-local FINISHED = 1
 local res = function() return ResMgr.Instance end
 
 function Story:OnEntered() Story.ready = res():Load3MainChar() and res():IsUSRootReady() end
@@ -24,10 +21,14 @@ Map.left:Add(Story, Story.OnLeft)
 
 local function lens() return Meadow.camera and Meadow.camera:GetComponent(Engine.Camera) end
 
+local function castOf()
+    local root = Engine.GameObject.Find("US_ROOT")
+    return root and root.transform:Find("CommonObject")
+end
+
 -- Between plays the cast stands hidden; the story itself shows whom each shot needs.
 local function readyCast()
-    local root = Engine.GameObject.Find("US_ROOT")
-    local cast = root and root.transform:Find("CommonObject")
+    local cast = castOf()
     if not cast then return false end
     cast.gameObject:SetActive(true)
     for i = 0, cast.childCount - 1 do cast:GetChild(i).gameObject:SetActive(true) end
@@ -44,6 +45,9 @@ local function takeOver()
 end
 
 local function giveBack()
+    Story.playing = nil
+    local cast = castOf()
+    if cast then cast.gameObject:SetActive(false) end
     local kept, view = Story.kept, lens()
     Story.kept = nil
     if kept and view then
@@ -61,7 +65,6 @@ function Story.Play()
     takeOver()
     Story.playing = Story.NAME
     if res():PlayUSDataByName(Story.NAME) >= 0 then return true end
-    Story.playing = nil
     giveBack()
     return false
 end
@@ -70,15 +73,9 @@ function Story.Stop()
     if Story.playing then res():StopUSDataByName(Story.playing) end
 end
 
--- What the sequences tell the scripts. The end comes at once from a stop, and a listener may play the story again.
-function ProcessBase.OnSequenceStopOrFinish(_, mode, name)
-    if name ~= Story.playing then return end
-    Story.playing = nil
-    local root = Engine.GameObject.Find("US_ROOT")
-    local cast = root and root.transform:Find("CommonObject")
-    if cast then cast.gameObject:SetActive(false) end
-    giveBack()
-    Story.ended:Fire(mode == FINISHED and "finished" or "stopped", name)
+-- What the sequences tell the scripts. The end of a stop comes at once, and `Story.Play` may follow it at once.
+function ProcessBase.OnSequenceStopOrFinish(_, _, name)
+    if name == Story.playing then giveBack() end
 end
 
 function ProcessBase.OnSetSubtitle(_, textID)

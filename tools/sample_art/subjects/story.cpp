@@ -9,8 +9,8 @@
 namespace kavrix::art {
 namespace {
 
-// The templates of the cast, dressed in the villagers' figures: the man and the woman of every career that the
-// player may have, since the player's own career stands in for the warrior of that gender.
+// The templates of the cast, dressed in the villagers' figures and the barbarian's: the man and the woman of every
+// career that the player may have, since the player's own career stands in for the warrior of that gender.
 struct Role {
     const char* name;
     const char* figure;
@@ -18,7 +18,7 @@ struct Role {
 };
 
 constexpr Role kCast[] = {
-    {"l_1101_uSeq", "rider", 1},     {"m_1101_uSeq", "herbalist", 1}, {"x_6101_uSeq", "farmer", 1.2f},
+    {"l_1101_uSeq", "rider", 1},     {"m_1101_uSeq", "herbalist", 1}, {"x_6101_uSeq", "barbarian", 1.15f},
     {"m_2101_uSeq", "herbalist", 1}, {"m_1102_uSeq", "herbalist", 1},
 };
 
@@ -63,11 +63,11 @@ constexpr std::string_view kScene = R"({"objects": [
        {"name": "Timelines for Voice", "components": [{"type": "Engine.TimelineContainer", "affectedObject": "@Voice"},
          {"type": "USPlayAudioEvent_TA", "fireTime": 2.5, "audioClip": "fanfare.wav"}]},
        {"name": "Timelines for MainCamera", "components": [{"type": "Engine.TimelineContainer"},
-         {"type": "USSetMainCameraEvent", "position": [410, 30, 241], "rotation": [12, 90, 0], "fieldOfView": 50},
-         {"type": "USSetMainCameraEvent", "fireTime": 2.5, "position": [424, 14, 241], "rotation": [4, 90, 0],
+         {"type": "USSetMainCameraEvent", "position": [418, 30, 241], "rotation": [12, 90, 0], "fieldOfView": 50},
+         {"type": "USSetMainCameraEvent", "fireTime": 2.5, "position": [418, 15, 241], "rotation": [0, 90, 0],
           "fieldOfView": 50},
-         {"type": "USSetMainCameraEvent", "fireTime": 5.4, "position": [433, 13, 241], "rotation": [2, 90, 0],
-          "fieldOfView": 60}]},
+         {"type": "USSetMainCameraEvent", "fireTime": 5.4, "position": [425, 14, 241], "rotation": [3, 90, 0],
+          "fieldOfView": 55}]},
        {"name": "Timelines for Subtitles", "components": [{"type": "Engine.TimelineContainer"},
          {"type": "USChangeSubtitleEvent", "fireTime": 0.6, "duration": 2.2, "textID": 201,
           "fadeIn": {"keys": [[0, 0], [0.3, 1]]}, "fadeOut": {"keys": [[0, 0], [0.3, 1]]}},
