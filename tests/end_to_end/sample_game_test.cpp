@@ -5,6 +5,7 @@
 #include "desktop/services/desktop_services.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/canvas/image.h"
@@ -325,6 +326,55 @@ TEST_F(SampleGame, TheHeroAndThePooledVillagersStandOnTheMeadowAndTheSkillPlaysF
     player->Tap("WndForm_Skill/Slash");
     player->Wait(0.55);
     EXPECT_EQ(Sparkling(), first) << "a second cast takes the pooled effect again";
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+// The cast of the meadow's cut-scene that is active now, by name.
+std::set<std::string> OnStage(tour::Player& player) {
+    std::set<std::string> cast;
+    for (const char* name : {"l_1101_uSeq", "m_1101_uSeq", "x_6101_uSeq"}) {
+        if (player.Find(std::string("US_ROOT/CommonObject/") + name)) cast.insert(name);
+    }
+    return cast;
+}
+
+// The scroll plays the meadow's story with its camera, cast, lines and fanfare; the scripts hear its end, and it is
+// played again, skipped, and played once more.
+TEST_F(SampleGame, TheCutScenePlaysToItsEndIsSkippedAndPlaysAgain) {
+    EnterGame();
+    player->WaitFor("Player/Model");
+    const Transform& camera = GameObject::FindWithTag("MainCamera")->transform();
+    const Vector3 still = camera.position();
+    EXPECT_THAT(OnStage(*player), IsEmpty()) << "the cast stands hidden between plays";
+
+    player->Tap("WndForm_MainUITop/Story");
+    player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 30, 241}), 0.01f) << "the story has not the camera";
+    EXPECT_THAT(OnStage(*player), ElementsAre("l_1101_uSeq", "m_1101_uSeq", "x_6101_uSeq"));
+    EXPECT_FALSE(player->Find("WndForm_MainUITop")) << "the game's windows show through the letterbox";
+    player->Wait(2.1);  // past the cut to the second shot, and the fanfare
+    EXPECT_TRUE(player->Find("Stories/Greeting/Voice")->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 15, 241}), 0.01f);
+    player->WaitForText("接下來的路，就交給你了。");
+    EXPECT_THAT(OnStage(*player), ElementsAre("l_1101_uSeq")) << "the player's own figure stays for the last shot";
+
+    // The scripts hear of the end, and give the camera and the windows back.
+    player->WaitUntilGone("WndForm_Story");
+    EXPECT_LT(Vector3::Distance(camera.position(), still), 0.01f);
+    EXPECT_THAT(OnStage(*player), IsEmpty());
+
+    player->Tap("WndForm_MainUITop/Story");
+    player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
+    EXPECT_THAT(OnStage(*player), ElementsAre("l_1101_uSeq", "m_1101_uSeq", "x_6101_uSeq")) << "a replay has its cast";
+    player->Tap("WndForm_Story/Skip");
+    player->WaitUntilGone("WndForm_Story");
+    EXPECT_LT(Vector3::Distance(camera.position(), still), 0.01f);
+    EXPECT_THAT(OnStage(*player), IsEmpty());
+    EXPECT_FALSE(player->Find("Stories/Greeting")) << "a skipped story still plays";
+
+    player->Tap("WndForm_MainUITop/Story");
+    player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
+    EXPECT_LT(Vector3::Distance(camera.position(), {418, 30, 241}), 0.01f) << "no replay after the skip";
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 

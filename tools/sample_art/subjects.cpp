@@ -6,8 +6,8 @@ namespace kavrix::art {
 
 void MakeSampleArt(const ArtFolder& folder) {
     constexpr std::array kSubjects{
-        MakeBackdrops, MakeBag,    MakeCharacters, MakeEmblem, MakeFonts,
-        MakeIcons,     MakeMeadow, MakePortraits,  MakeSkin,   MakeSounds,
+        MakeBackdrops, MakeBag,       MakeCharacters, MakeEmblem, MakeFonts, MakeIcons,
+        MakeMeadow,    MakePortraits, MakeSkin,       MakeSounds, MakeStory,
     };
     std::vector<std::future<void>> work;
     for (const auto make : kSubjects) work.push_back(std::async(std::launch::async, make, folder));

@@ -15,6 +15,7 @@ void MakeMeadow(const ArtFolder& folder);
 void MakePortraits(const ArtFolder& folder);
 void MakeSkin(const ArtFolder& folder);
 void MakeSounds(const ArtFolder& folder);
+void MakeStory(const ArtFolder& folder);
 
 // Makes every subject, side by side. The same build always writes the same bytes.
 void MakeSampleArt(const ArtFolder& folder);

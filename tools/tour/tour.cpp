@@ -127,6 +127,17 @@ void Skill(Player& player) {
     player.Wait(0.5);
 }
 
+// The meadow's cut-scene, from the scroll at the top: the three people of the yard run up from the well in the wide
+// shot, under the first line.
+void Story(Player& player) {
+    player.Tap("WndForm_MainUITop/Story");
+    player.WaitFor("WndForm_Story/Line");
+    player.Wait(1.6);
+}
+
+// The second shot, closer, as the herbalist speaks; the game's windows come back when the story has ended.
+void StoryClose(Player& player) { player.Wait(2.1); }
+
 // Flicks to the second page and back, looks down the record, and drinks a potion, which then cools down.
 void Bag(Player& player) {
     player.Tap("WndForm_MainUITop/Bag");
@@ -209,6 +220,8 @@ constexpr Stop kStops[] = {
     {"villagers", Villagers},
     {"hero-idle", HeroIdle},
     {"skill", Skill},
+    {"story", Story},
+    {"story-close", StoryClose},
     {"bag", Bag},
     {"console", Console},
     {"sdk-demo", SdkDemo},

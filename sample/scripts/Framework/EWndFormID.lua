@@ -14,6 +14,7 @@ EWndFormID = {
     WndForm_Announcement = 100,
     WndForm_ServerList = 101,
     WndForm_Skill = 102,
+    WndForm_Story = 103,
     WndForm_Bag = 110,
 }
 

@@ -20,6 +20,7 @@ local scripts = {
     "World.Hero",
     "World.Villagers",
     "World.Skills",
+    "World.Story",
 
     "Net.Protocol",
     "Net.Sender",
@@ -44,6 +45,7 @@ local scripts = {
     "Windows.WndForm_PopMessage",
     "Windows.WndForm_ServerList",
     "Windows.WndForm_Skill",
+    "Windows.WndForm_Story",
 }
 
 for _, script in ipairs(scripts) do require(script) end

@@ -9,6 +9,8 @@ Meadow = {
     DOOR_FLAG = 3,
     SPEED = 45,
     LONGEST_WALK = 1024,
+    -- While a cut-scene has the camera, it neither follows nor hears taps, drags and zooms.
+    held = false,
 }
 
 local Vector3, Input = Engine.Vector3, Engine.Input
@@ -35,7 +37,7 @@ end
 
 -- Switches to the meadow behind the loading screen, and calls `onReady` when it stands.
 function Map.Enter(onReady)
-    SceneMgrNewVer.instance:SwitchScene(Meadow.SCENE, function(_, _, isOK)
+    SceneMgrNewVer.instance:SwitchScene(Meadow.SCENE .. "," .. Story.SCENE, function(_, _, isOK)
         WndForm_LoadingScreen.showLoading = false
         if isOK then Meadow.Load() end
         onReady()
@@ -82,7 +84,7 @@ Map.left:Add(Meadow, Meadow.OnLeft)
 
 function Meadow:Follow()
     local root = PlayerObject.root
-    if root then self.follow:FixedUpdate(Engine.Time.fixedDeltaTime, root.position, root) end
+    if root and not self.held then self.follow:FixedUpdate(Engine.Time.fixedDeltaTime, root.position, root) end
 end
 
 -- The tiles from a tile to the one of a point, the first included, and the path as found; nil when there is no way.
@@ -217,8 +219,12 @@ function Meadow:Tick()
     if self.walk and not step(self.walk, root, Engine.Time.deltaTime) then
         self.walk, PlayerObject.isMoving = nil, false
     end
-    if Input.touchCount < 2 then self:HearPointer() else self.press = nil end
-    self:HearZoom()
+    if self.held then
+        self.press = nil
+    else
+        if Input.touchCount < 2 then self:HearPointer() else self.press = nil end
+        self:HearZoom()
+    end
     if Input.GetKeyDown(Engine.KeyCode.F2) then Meadow.ShowTiles(not Meadow.overlay) end
     if Meadow.overlay then Meadow.overlay:UpdatePlayerPos(root.position) end
 end

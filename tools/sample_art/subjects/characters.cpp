@@ -1,5 +1,6 @@
 // The people of the meadow: the player's hero of two skinned parts, a blade for its hand, the villagers, a horse for
-// the rider, the skill's sparks and trail, and the sound of the swing. Figures are about 18 units tall and face +z.
+// the rider, the cut-scene's barbarian, the skill's sparks and trail, and the sound of the swing. Figures are about 18
+// units tall and face +z.
 #include <string>
 
 #include "sample_art/gltf_writer.h"
@@ -248,11 +249,12 @@ void MakeCharacters(const ArtFolder& folder) {
                          Rgb(0x2A2028), Rgb(0x4A3A50), Rgb(0x2E2420), true};
     const Look rider{Rgb(0x6A6E78), Rgb(0xC9302C), Rgb(0x585C66), Rgb(0xE4B88E),
                      Rgb(0x2A1E16), Rgb(0x3A3028), Rgb(0x2A1C14)};
-    const std::tuple<std::string, Look, Cut> parts[] = {{"hero_upper", hero, Cut::Upper},
-                                                        {"hero_lower", hero, Cut::Lower},
-                                                        {"farmer", farmer, Cut::Whole},
-                                                        {"herbalist", herbalist, Cut::Whole},
-                                                        {"rider", rider, Cut::Whole}};
+    // The cut-scene's barbarian: a fur jerkin over bare arms.
+    const Look barbarian{Rgb(0x7A5230), Rgb(0xE2D2A8), Rgb(0xD9A070), Rgb(0xD9A070),
+                         Rgb(0xB0482A), Rgb(0x4A3A2A), Rgb(0x2A1C14)};
+    const std::tuple<std::string, Look, Cut> parts[] = {
+        {"hero_upper", hero, Cut::Upper},     {"hero_lower", hero, Cut::Lower}, {"farmer", farmer, Cut::Whole},
+        {"herbalist", herbalist, Cut::Whole}, {"rider", rider, Cut::Whole},     {"barbarian", barbarian, Cut::Whole}};
     for (const auto& [name, look, cut] : parts) {
         write(people + name + ".gltf", Part(rig, look, cut));
         write(people + name + "_bonenames.asset.json", rig.nodes.BoneNames());

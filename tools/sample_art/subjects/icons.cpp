@@ -44,6 +44,12 @@ Shape Pouch() {
     return (body - Line({18, 27}, {46, 27}, 3)) | Leaf({24, 12}, {40, 12}, 8);
 }
 
+// A scroll with a play mark on it: the story that can be watched again.
+Shape Scroll() {
+    const Shape sheet = Box({12, 12, 40, 40}, 4) | Circle({12, 16}, 6) | Circle({52, 48}, 6);
+    return sheet - Polygon({{26, 22}, {26, 42}, {42, 32}});
+}
+
 Painting Gem() {
     Painting p(64, 64, 2.5f);
     p.Ink(Polygon({{19, 12}, {45, 12}, {57, 26}, {32, 56}, {7, 26}}), Rgb(0x2E8FE0), kInk, 1.2f);
@@ -58,8 +64,8 @@ Painting Gem() {
 
 void MakeIcons(const ArtFolder& folder) {
     const std::pair<std::string, Shape> glyphs[] = {
-        {"close", Cross()}, {"notice", Notice()}, {"speech", Speech()}, {"power", Power()},
-        {"sword", Sword()}, {"staff", Staff()},   {"bow", Bow()},       {"bag", Pouch()},
+        {"close", Cross()}, {"notice", Notice()}, {"speech", Speech()}, {"power", Power()},   {"sword", Sword()},
+        {"staff", Staff()}, {"bow", Bow()},       {"bag", Pouch()},     {"scroll", Scroll()},
     };
     for (const auto& [name, shape] : glyphs) folder.Write("bundles/icon.bundle/" + name + ".png", Glyph(shape));
     folder.Write("app/Resources/Skin/gem.png", Gem());
