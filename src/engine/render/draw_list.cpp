@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/engine_log.h"
 #include "engine/render/camera.h"
@@ -33,20 +34,26 @@ bool DrawList::Sees(const Bounds& bounds) const {
     return true;
 }
 
-void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
-    const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
-    float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
-    if (std::isnan(depth)) depth = 0;  // it would leave the sort without an order
-    _items.push_back({transparent, transparent ? order.sortingOrder : 0, order.queue, transparent ? -depth : depth,
-                      static_cast<std::uint32_t>(_items.size()), part, &drawable});
+namespace {
+
+// Unsigned numbers in the order of the signed ones.
+std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
+
+// And of the floats: negative ones have their bits turned around. Zero has one sign, and NaN is taken for it, since it
+// would leave the sort without an order.
+std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(std::isnan(value) || value == 0 ? 0.f : value);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
-bool DrawList::Item::operator<(const Item& other) const {
-    if (transparent != other.transparent) return other.transparent;
-    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
-    if (queue != other.queue) return queue < other.queue;
-    if (distance != other.distance) return distance < other.distance;
-    return sequence < other.sequence;
+}  // namespace
+
+void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
+    const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
+    const float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
+    const std::uint64_t first = std::uint64_t{transparent} << 32 | (transparent ? Ordered(order.sortingOrder) : 0);
+    const std::uint64_t second = std::uint64_t{Ordered(order.queue)} << 32 | Ordered(transparent ? -depth : depth);
+    _items.push_back({first, second, static_cast<std::uint32_t>(_items.size()), part, &drawable});
 }
 
 void DrawList::SortAndDraw() {

@@ -44,17 +44,21 @@ public:
     void SortAndDraw();
 
 private:
-    // Small, because a crowd's thousands of items are sorted every frame.
+    // Small, and ordered by two plain numbers, because a crowd's thousands of items are sorted every frame: `order`
+    // holds whether it is transparent and the sorting order, `rank` the queue and the distance, each so that unsigned
+    // comparison gives the order. The sequence decides between equals.
     struct Item {
-        bool transparent;
-        int sortingOrder;
-        int queue;
-        float distance;
+        std::uint64_t order;
+        std::uint64_t rank;
         std::uint32_t sequence;
         int part;
         Drawable* drawable;
 
-        bool operator<(const Item& other) const;
+        bool operator<(const Item& other) const {
+            if (order != other.order) return order < other.order;
+            if (rank != other.rank) return rank < other.rank;
+            return sequence < other.sequence;
+        }
     };
 
     const Camera* _camera = nullptr;

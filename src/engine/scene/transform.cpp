@@ -5,11 +5,6 @@
 
 namespace kavrix {
 
-const Transform* Transform::parentTransform() const {
-    const GameObject* parent = gameObject()._parent;
-    return parent ? &parent->transform() : nullptr;
-}
-
 void Transform::Invalidate() const {
     if (std::exchange(_stale, true)) return;
     for (const auto& child : gameObject()._children) child->transform().Invalidate();

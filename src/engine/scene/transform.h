@@ -91,16 +91,19 @@ private:
     friend class GameObject;
     friend class ObjectTreeBuilder;
 
-    const Transform* parentTransform() const;
+    const Transform* parentTransform() const { return _parent; }
     void Invalidate() const;
     void KeepWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
+    // The parent object's transform, kept by GameObject as the object moves: walks up the tree of a crowd's skeletons
+    // then read only transforms, with what they need side by side in front of the matrix.
+    Transform* _parent = nullptr;
+    mutable bool _stale = true;  // then so are all below
+    mutable std::uint32_t _worldVersion = 0;
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
     mutable Matrix4x4 _world;
-    mutable std::uint32_t _worldVersion = 0;
-    mutable bool _stale = true;  // then so are all below
 };
 
 }  // namespace kavrix
