@@ -53,11 +53,36 @@ void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
     const float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
     const std::uint64_t first = std::uint64_t{transparent} << 32 | (transparent ? Ordered(order.sortingOrder) : 0);
     const std::uint64_t second = std::uint64_t{Ordered(order.queue)} << 32 | Ordered(transparent ? -depth : depth);
-    _items.push_back({first, second, static_cast<std::uint32_t>(_items.size()), part, &drawable});
+    _items.push_back({first, second, part, &drawable});
+}
+
+void DrawList::Sort() {
+    if (_items.empty()) return;
+    std::uint64_t orders = 0;
+    std::uint64_t ranks = 0;
+    for (const Item& item : _items) {
+        orders |= item.order ^ _items.front().order;
+        ranks |= item.rank ^ _items.front().rank;
+    }
+    _sorted.resize(_items.size());
+    const auto pass = [&](std::uint64_t Item::*key, int shift) {
+        std::array<std::uint32_t, 256> starts{};
+        for (const Item& item : _items) ++starts[item.*key >> shift & 0xff];
+        std::uint32_t start = 0;
+        for (std::uint32_t& each : starts) start += std::exchange(each, start);
+        for (const Item& item : _items) _sorted[starts[item.*key >> shift & 0xff]++] = item;
+        _items.swap(_sorted);
+    };
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (ranks >> shift & 0xff) pass(&Item::rank, shift);
+    }
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (orders >> shift & 0xff) pass(&Item::order, shift);
+    }
 }
 
 void DrawList::SortAndDraw() {
-    std::sort(_items.begin(), _items.end());
+    Sort();
     for (const Item& item : _items) Guarded("Draw", [&] { item.drawable->Draw(*_camera, item.part); });
 }
 
