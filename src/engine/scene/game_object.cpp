@@ -123,10 +123,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
         return *_components.emplace_back(std::move(component));
     }
 
-    const Transform& old = transform();
-    successor->_parent = old._parent;
+    Transform& old = transform();
+    successor->TakePlaceOf(old);
     _transform = successor;
-    for (const auto& child : _children) child->transform()._parent = successor;
     World::Current().Discard(std::exchange(_components.front(), std::move(component)));
     successor->_stale = false;  // so that the change reaches the children
     successor->SetLocalPose(old.localPosition(), old.localRotation(), old.localScale());
@@ -192,14 +191,14 @@ std::unique_ptr<GameObject> GameObject::Unlink() {
     std::unique_ptr<GameObject> self = std::move(*found);
     owners.erase(std::next(found).base());
     _parent = nullptr;
-    _transform->_parent = nullptr;
+    _transform->LeaveParent();
     _scene = nullptr;
     return self;
 }
 
 GameObject& GameObject::Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
     object->_parent = parent;
-    object->transform()._parent = parent ? &parent->transform() : nullptr;
+    object->transform().JoinParent(parent ? &parent->transform() : nullptr);
     object->_scene = parent ? nullptr : scene;
     object->transform().Invalidate();
     auto& owners = object->siblings();

@@ -93,11 +93,19 @@ private:
 
     const Transform* parentTransform() const { return _parent; }
     void Invalidate() const;
+    // GameObject keeps the links between transforms as it moves objects in the tree.
+    void JoinParent(Transform* parent);
+    void LeaveParent();
+    void TakePlaceOf(Transform& former);
+    // The link that leads to that child.
+    Transform** LinkTo(const Transform& child);
     void KeepWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
-    // The parent object's transform, kept by GameObject as the object moves: walks up the tree of a crowd's skeletons
-    // then read only transforms, with what they need side by side in front of the matrix.
+    // The parent object's transform, and the children's in no particular order: walks through the tree of a crowd's
+    // skeletons then read only transforms, with what they need side by side in front of the matrix.
     Transform* _parent = nullptr;
+    Transform* _firstChild = nullptr;
+    Transform* _nextSibling = nullptr;
     mutable bool _stale = true;  // then so are all below
     mutable std::uint32_t _worldVersion = 0;
     Vector3 _localPosition = Vector3::zero();
