@@ -83,7 +83,12 @@ void DrawList::Sort() {
 
 void DrawList::SortAndDraw() {
     Sort();
-    for (const Item& item : _items) Guarded("Draw", [&] { item.drawable->Draw(*_camera, item.part); });
+    // Near to far is no order in memory: each drawable is asked for a few draws before its turn.
+    constexpr std::size_t kFetchAhead = 4;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (i + kFetchAhead < _items.size()) __builtin_prefetch(_items[i + kFetchAhead].drawable);
+        Guarded("Draw", [&] { _items[i].drawable->Draw(*_camera, _items[i].part); });
+    }
 }
 
 RenderSource::RenderSource() { RenderLoop::Start(); }
