@@ -36,6 +36,11 @@ public:
 
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Asks the processor for what `localToWorldMatrix` reads, for a walk over many transforms to do a few turns early.
+    void Prefetch() const {
+        __builtin_prefetch(&_stale);
+        __builtin_prefetch(&_world);
+    }
     // Differs from an earlier reading when the world matrix may have changed since.
     std::uint32_t worldVersion() const { return localToWorldMatrix(), _worldVersion; }
 
