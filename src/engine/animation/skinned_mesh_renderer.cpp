@@ -48,7 +48,11 @@ void SkinnedMeshRenderer::UpdateSkinMatrices(const Mesh& mesh) {
     const auto& bindposes = mesh.bindposes();
     const Matrix4x4 worldToLocal = transform().worldToLocalMatrix();
     _skinMatrices.resize(bindposes.size());
+    constexpr std::size_t kFetchAhead = 2;
     for (std::size_t i = 0; i < bindposes.size(); ++i) {
+        if (i + kFetchAhead < _bones.size()) {
+            if (const Transform* later = _bones[i + kFetchAhead].get()) later->Prefetch();
+        }
         const Transform* bone = i < _bones.size() ? _bones[i].get() : nullptr;
         _skinMatrices[i] = bone ? worldToLocal * bone->localToWorldMatrix() * bindposes[i] : Matrix4x4();
     }

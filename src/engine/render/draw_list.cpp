@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/engine_log.h"
 #include "engine/render/camera.h"
@@ -33,25 +34,61 @@ bool DrawList::Sees(const Bounds& bounds) const {
     return true;
 }
 
-void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
-    const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
-    float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
-    if (std::isnan(depth)) depth = 0;  // it would leave the sort without an order
-    _items.push_back({transparent, transparent ? order.sortingOrder : 0, order.queue, transparent ? -depth : depth,
-                      static_cast<std::uint32_t>(_items.size()), part, &drawable});
+namespace {
+
+// Unsigned numbers in the order of the signed ones.
+std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
+
+// And of the floats: negative ones have their bits turned around. Zero has one sign, and NaN is taken for it, since it
+// would leave the sort without an order.
+std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(std::isnan(value) || value == 0 ? 0.f : value);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
-bool DrawList::Item::operator<(const Item& other) const {
-    if (transparent != other.transparent) return other.transparent;
-    if (sortingOrder != other.sortingOrder) return sortingOrder < other.sortingOrder;
-    if (queue != other.queue) return queue < other.queue;
-    if (distance != other.distance) return distance < other.distance;
-    return sequence < other.sequence;
+}  // namespace
+
+void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
+    const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
+    const float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
+    const std::uint64_t first = std::uint64_t{transparent} << 32 | (transparent ? Ordered(order.sortingOrder) : 0);
+    const std::uint64_t second = std::uint64_t{Ordered(order.queue)} << 32 | Ordered(transparent ? -depth : depth);
+    _items.push_back({first, second, part, &drawable});
+}
+
+void DrawList::Sort() {
+    if (_items.empty()) return;
+    std::uint64_t orders = 0;
+    std::uint64_t ranks = 0;
+    for (const Item& item : _items) {
+        orders |= item.order ^ _items.front().order;
+        ranks |= item.rank ^ _items.front().rank;
+    }
+    _sorted.resize(_items.size());
+    const auto pass = [&](std::uint64_t Item::*key, int shift) {
+        std::array<std::uint32_t, 256> starts{};
+        for (const Item& item : _items) ++starts[item.*key >> shift & 0xff];
+        std::uint32_t start = 0;
+        for (std::uint32_t& each : starts) start += std::exchange(each, start);
+        for (const Item& item : _items) _sorted[starts[item.*key >> shift & 0xff]++] = item;
+        _items.swap(_sorted);
+    };
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (ranks >> shift & 0xff) pass(&Item::rank, shift);
+    }
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (orders >> shift & 0xff) pass(&Item::order, shift);
+    }
 }
 
 void DrawList::SortAndDraw() {
-    std::sort(_items.begin(), _items.end());
-    for (const Item& item : _items) Guarded("Draw", [&] { item.drawable->Draw(*_camera, item.part); });
+    Sort();
+    // Near to far is no order in memory: each drawable is asked for a few draws before its turn.
+    constexpr std::size_t kFetchAhead = 4;
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (i + kFetchAhead < _items.size()) __builtin_prefetch(_items[i + kFetchAhead].drawable);
+        Guarded("Draw", [&] { _items[i].drawable->Draw(*_camera, _items[i].part); });
+    }
 }
 
 RenderSource::RenderSource() { RenderLoop::Start(); }

@@ -44,24 +44,26 @@ public:
     void SortAndDraw();
 
 private:
-    // Small, because a crowd's thousands of items are sorted every frame.
+    // Ordered by two plain numbers, because a crowd's thousands of items are sorted every frame: `order` holds whether
+    // it is transparent and the sorting order, `rank` the queue and the distance, each so that unsigned comparison
+    // gives the order. Between equals the order of adding holds.
     struct Item {
-        bool transparent;
-        int sortingOrder;
-        int queue;
-        float distance;
-        std::uint32_t sequence;
+        std::uint64_t order;
+        std::uint64_t rank;
         int part;
         Drawable* drawable;
-
-        bool operator<(const Item& other) const;
     };
+
+    // A stable sort by bytes, from the last to the first, that takes time in proportion to the items; it skips the
+    // bytes that all items share, which most of `order` and the queue's are.
+    void Sort();
 
     const Camera* _camera = nullptr;
     std::uint32_t _cullingMask = 0;
     std::array<Vector4, 6> _planes;
     Vector4 _depthPlane;
     std::vector<Item> _items;
+    std::vector<Item> _sorted;  // kept, so that a steady frame allocates nothing
 };
 
 // A system that draws things which are not `Renderer`s, such as the canvases. It takes part from its making to its end.

@@ -12,6 +12,11 @@
 #include "engine/render/texture.h"
 
 namespace kavrix {
+namespace {
+
+constexpr std::size_t kFetchAhead = 4;
+
+}  // namespace
 
 void Renderer::OnEnable() { _enabled.Join(*this); }
 void Renderer::OnDisable() { _enabled.Leave(); }
@@ -55,6 +60,9 @@ void Renderer::SubmitVisible(DrawList& list) {
     const auto& enabled = Census<Renderer, Enabled>::All();
     const std::int64_t frame = RenderLoop::frameNumber();
     for (std::size_t i = 0; i < enabled.size(); ++i) {
+        // A crowd's renderers and objects lie all over memory: asking for them a few turns early hides the wait.
+        if (i + kFetchAhead < enabled.size()) __builtin_prefetch(enabled[i + kFetchAhead]);
+        if (i + kFetchAhead / 2 < enabled.size()) __builtin_prefetch(&enabled[i + kFetchAhead / 2]->gameObject());
         Renderer& renderer = *enabled[i];
         if (!list.SeesLayer(renderer.gameObject().layer())) continue;
         Guarded("Renderer.Submit", [&] {

@@ -118,9 +118,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     added._gameObject = this;
     if (_inWorld) World::Current().components.Add(&typeid(added), added);
     auto* successor = dynamic_cast<Transform*>(&added);
-    if (!successor || _components.empty()) return *_components.emplace_back(std::move(component));
+    if (!successor || _components.empty()) {
+        if (successor) _transform = successor;
+        return *_components.emplace_back(std::move(component));
+    }
 
-    const Transform& old = transform();
+    Transform& old = transform();
+    successor->TakePlaceOf(old);
+    _transform = successor;
     World::Current().Discard(std::exchange(_components.front(), std::move(component)));
     successor->_stale = false;  // so that the change reaches the children
     successor->SetLocalPose(old.localPosition(), old.localRotation(), old.localScale());
@@ -186,12 +191,14 @@ std::unique_ptr<GameObject> GameObject::Unlink() {
     std::unique_ptr<GameObject> self = std::move(*found);
     owners.erase(std::next(found).base());
     _parent = nullptr;
+    _transform->LeaveParent();
     _scene = nullptr;
     return self;
 }
 
 GameObject& GameObject::Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
     object->_parent = parent;
+    object->transform().JoinParent(parent ? &parent->transform() : nullptr);
     object->_scene = parent ? nullptr : scene;
     object->transform().Invalidate();
     auto& owners = object->siblings();

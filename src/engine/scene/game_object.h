@@ -38,7 +38,7 @@ public:
 
     // Null once destroyed.
     Scene* scene() const;
-    Transform& transform() const { return static_cast<Transform&>(*_components.front()); }
+    Transform& transform() const { return *_transform; }
     GameObject* parent() const { return _parent; }
 
     // The live lists, for walks that call no hooks; the transform is the first component.
@@ -160,6 +160,7 @@ private:
     std::uint32_t _tagPosition = 0;
     Scene* _scene = nullptr;  // of a root
     GameObject* _parent = nullptr;
+    Transform* _transform = nullptr;  // the first component, at hand for walks of the tree
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
 };

@@ -101,6 +101,7 @@ GameObject& ObjectTreeBuilder::Place(Tree tree, Transform* parent, const std::fu
 
 void ObjectTreeBuilder::PlaceChildren(GameObject& holder, Scene& scene) {
     std::vector<Component*> waking;
+    holder.transform()._firstChild = nullptr;  // each joins the scene below
     for (Tree& tree : std::exchange(holder._children, {})) {
         GameObject& root = GameObject::Link(std::move(tree), nullptr, &scene);
         if (scene.running()) World::Current().Admit(root);

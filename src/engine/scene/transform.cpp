@@ -5,14 +5,34 @@
 
 namespace kavrix {
 
-const Transform* Transform::parentTransform() const {
-    const GameObject* parent = gameObject()._parent;
-    return parent ? &parent->transform() : nullptr;
-}
-
 void Transform::Invalidate() const {
     if (std::exchange(_stale, true)) return;
-    for (const auto& child : gameObject()._children) child->transform().Invalidate();
+    for (const Transform* child = _firstChild; child; child = child->_nextSibling) child->Invalidate();
+}
+
+Transform** Transform::LinkTo(const Transform& child) {
+    Transform** link = &_firstChild;
+    while (*link != &child) link = &(*link)->_nextSibling;
+    return link;
+}
+
+void Transform::JoinParent(Transform* parent) {
+    _parent = parent;
+    _nextSibling = parent ? std::exchange(parent->_firstChild, this) : nullptr;
+}
+
+void Transform::LeaveParent() {
+    if (!_parent) return;
+    *_parent->LinkTo(*this) = _nextSibling;
+    _parent = _nextSibling = nullptr;
+}
+
+void Transform::TakePlaceOf(Transform& former) {
+    _parent = std::exchange(former._parent, nullptr);
+    _firstChild = std::exchange(former._firstChild, nullptr);
+    _nextSibling = std::exchange(former._nextSibling, nullptr);
+    if (_parent) *_parent->LinkTo(former) = this;
+    for (Transform* child = _firstChild; child; child = child->_nextSibling) child->_parent = this;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {

@@ -36,6 +36,11 @@ public:
 
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Asks the processor for what `localToWorldMatrix` reads, for a walk over many transforms to do a few turns early.
+    void Prefetch() const {
+        __builtin_prefetch(&_stale);
+        __builtin_prefetch(&_world);
+    }
     // Differs from an earlier reading when the world matrix may have changed since.
     std::uint32_t worldVersion() const { return localToWorldMatrix(), _worldVersion; }
 
@@ -91,16 +96,27 @@ private:
     friend class GameObject;
     friend class ObjectTreeBuilder;
 
-    const Transform* parentTransform() const;
+    const Transform* parentTransform() const { return _parent; }
     void Invalidate() const;
+    // GameObject keeps the links between transforms as it moves objects in the tree.
+    void JoinParent(Transform* parent);
+    void LeaveParent();
+    void TakePlaceOf(Transform& former);
+    // The link that leads to that child.
+    Transform** LinkTo(const Transform& child);
     void KeepWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
+    // The parent object's transform, and the children's in no particular order: walks through the tree of a crowd's
+    // skeletons then read only transforms, with what they need side by side in front of the matrix.
+    Transform* _parent = nullptr;
+    Transform* _firstChild = nullptr;
+    Transform* _nextSibling = nullptr;
+    mutable bool _stale = true;  // then so are all below
+    mutable std::uint32_t _worldVersion = 0;
     Vector3 _localPosition = Vector3::zero();
     Quaternion _localRotation = Quaternion::identity();
     Vector3 _localScale = Vector3::one();
     mutable Matrix4x4 _world;
-    mutable std::uint32_t _worldVersion = 0;
-    mutable bool _stale = true;  // then so are all below
 };
 
 }  // namespace kavrix

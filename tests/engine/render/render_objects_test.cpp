@@ -39,6 +39,44 @@ TEST_F(RenderObjects, OnlyWhatACameraSeesIsDrawnAndOnlyChangesAreUploaded) {
     EXPECT_FALSE(inside.isVisible());
 }
 
+// Negative orders, queues and depths, and a position that gives no depth, each take their place among the others.
+TEST_F(RenderObjects, ADrawListOrdersOpaqueThingsNearToFarAndTransparentOnesAfterThem) {
+    struct Named : Drawable {
+        void Draw(const Camera&, int part) override { drawn->push_back(part); }
+        std::vector<int>* drawn;
+    };
+    std::vector<int> drawn;
+    Named named;
+    named.drawn = &drawn;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 at = camera.transform().position() + camera.transform().forward() * 10;
+    const auto ahead = [&](float distance) { return at + camera.transform().forward() * (distance - 10); };
+    const struct {
+        int part;
+        DrawOrder order;
+    } items[] = {
+        {10, {RenderQueue::kTransparent, 0, ahead(5)}},
+        {11, {RenderQueue::kTransparent, 0, ahead(50)}},
+        {12, {RenderQueue::kTransparent, -3, ahead(1)}},
+        {13, {RenderQueue::kTransparent + 1, -3, ahead(90)}},
+        {14, {RenderQueue::kTransparent, 2, ahead(-4)}},
+        {15, {RenderQueue::kTransparent, 2, {nan, 0, 0}}},
+        {1, {2000, 7, ahead(3)}},
+        {2, {2000, -7, ahead(20)}},
+        {0, {2000, 0, ahead(-20)}},
+        {3, {2000, 0, {nan, 0, 0}}},
+        {4, {2000, 0, ahead(20)}},
+        {5, {2450, 0, ahead(-30)}},
+        {-1, {-5, 0, ahead(40)}},
+    };
+    DrawList list;
+    list.Begin(camera);
+    for (const auto& item : items) list.Add(named, item.part, item.order);
+    list.SortAndDraw();
+    // A position without a depth counts as one at the camera; ties keep the order of adding.
+    EXPECT_THAT(drawn, ElementsAre(-1, 0, 3, 1, 2, 4, 5, 12, 13, 11, 10, 15, 14));
+}
+
 TEST_F(RenderObjects, ScreenPointsRaysAndWorldPointsAgree) {
     camera.transform().SetEulerAngles({25, 140, 10});
     camera.SetRect({0.25f, 0, 0.5f, 1});

@@ -35,9 +35,17 @@ private:
     void OnDestroy() override { Note("OnDestroy"); }
 };
 
+// A kind of transform, which takes the place of the plain one.
+struct Pivot : Transform {
+    static void Describe(Type<Pivot>& type) { type.Extends<Transform>(); }
+};
+
 class Lifecycle : public EngineTest {
 protected:
-    Lifecycle() { TypeRegistry::Instance().Add<Witness>("Witness"); }
+    Lifecycle() {
+        TypeRegistry::Instance().Add<Witness>("Witness");
+        TypeRegistry::Instance().Add<Pivot>("Pivot");
+    }
 
     static Witness& Make(const std::string& name, Transform* parent = nullptr) {
         return GameObject::Create(name, parent).AddComponent<Witness>();
@@ -145,6 +153,44 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     parent.Translate({0, 3, 0});
     EXPECT_LT(Vector3::Distance(child.position(), {5, 3, 0}), 1e-5f);
     EXPECT_THROW(parent.SetParent(child), std::invalid_argument);
+}
+
+// The moves that change who is whose child, each followed by a cached world pose that must notice the parent moving.
+TEST_F(Lifecycle, AParentThatMovesTakesAlongExactlyItsChildrenHoweverTheyCame) {
+    Transform& parent = GameObject::Create("parent").transform();
+    const auto child = [&](const char* name, Transform& above) -> Transform& {
+        Transform& made = GameObject::Create(name, &above).transform();
+        made.SetLocalPosition({1, 0, 0});
+        return made;
+    };
+    Transform& first = child("first", parent);
+    Transform& middle = child("middle", parent);
+    Transform& last = child("last", parent);
+    Transform& below = child("below", first);
+    const auto moved = [&](const Transform& each) { return each.position().y == 3; };
+    const auto lift = [&](Transform& which) {
+        for (const Transform* each : {&first, &middle, &below}) each->position();
+        which.Translate({0, 3, 0});
+    };
+
+    middle.SetParent(nullptr);
+    DestroyImmediate(&last.gameObject());
+    lift(parent);
+    EXPECT_TRUE(moved(first) && moved(below));
+    EXPECT_FALSE(moved(middle));
+
+    Transform& pivot = parent.gameObject().UseTransform<Pivot>();
+    Transform& late = child("late", pivot);
+    middle.SetParent(pivot, false);
+    pivot.Translate({0, -3, 0});
+    late.position();
+    lift(pivot);
+    EXPECT_TRUE(moved(first) && moved(below) && moved(middle) && moved(late));
+    EXPECT_EQ(first.parent().get(), &pivot);
+    middle.SetParent(first);
+    lift(first);
+    EXPECT_EQ(middle.position().y, 6);
+    EXPECT_EQ(late.position().y, 3);
 }
 
 Routine Failing() {
