@@ -14,7 +14,7 @@ inline constexpr std::string_view kClientUsage = R"(Usage: kavrix --app DIR [--d
 Runs the game client in a window.
 
   --app DIR    the application folder, as kavrix-pack writes it
-  --data DIR   where preferences and downloads are kept (default: $XDG_DATA_HOME/kavrix)
+  --data DIR   where preferences and downloads are kept (default: $XDG_DATA_HOME/kavrix, else ~/.local/share/kavrix)
   --size WxH   the size of the window (default: 1280x720)
 )";
 
