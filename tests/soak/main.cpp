@@ -169,11 +169,15 @@ int main(int argc, char** argv) {
                 std::cout << kUsage;
                 return 0;
             }
-            if (flag == "--rounds") plan.rounds = Number(flag, i + 1 < argc ? argv[++i] : nullptr);
-            else if (flag == "--relaunches") plan.relaunches = Number(flag, i + 1 < argc ? argv[++i] : nullptr);
-            else throw std::invalid_argument(Format("unknown option {0}; try --help", flag));
+            if (flag == "--rounds")
+                plan.rounds = Number(flag, i + 1 < argc ? argv[++i] : nullptr);
+            else if (flag == "--relaunches")
+                plan.relaunches = Number(flag, i + 1 < argc ? argv[++i] : nullptr);
+            else
+                throw std::invalid_argument(Format("unknown option {0}; try --help", flag));
         }
         if (plan.rounds < 2) throw std::invalid_argument("at least 2 rounds are needed, one to warm up");
+        if (plan.rounds <= plan.relaunches) throw std::invalid_argument("there must be more rounds than relaunches");
     } catch (const std::exception& error) {
         std::cerr << "kavrix-soak: " << error.what() << '\n';
         return 2;

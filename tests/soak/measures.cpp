@@ -1,5 +1,6 @@
 #include "soak/measures.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,8 +18,20 @@
 namespace kavrix::soak {
 namespace {
 
-enum Figure { kGameObjects, kComponents, kTextures, kMeshes, kMaterials, kClips, kLuaHeap, kLuaReferences,
-              kResident, kDescriptors, kFigures };
+enum Figure {
+    kGameObjects,
+    kComponents,
+    kTextures,
+    kMeshes,
+    kMaterials,
+    kClips,
+    kLuaHeap,
+    kLuaReferences,
+    kNativeHeap,
+    kResident,
+    kDescriptors,
+    kFigures
+};
 
 void Count(const GameObject& object, std::int64_t& objects, std::int64_t& components) {
     ++objects;
@@ -26,7 +39,15 @@ void Count(const GameObject& object, std::int64_t& objects, std::int64_t& compon
     for (const auto& child : object.children()) Count(*child, objects, components);
 }
 
+// What the allocator has handed out and not had back, over all its arenas.
+std::int64_t NativeHeapKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// Once the allocator has given back what it can, so that freed memory does not count.
 std::int64_t ResidentKilobytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0, resident = 0;
     statm >> size >> resident;
@@ -42,12 +63,21 @@ std::int64_t OpenDescriptors() {
 }  // namespace
 
 const std::vector<Measure>& Measures() {
-    // Pools and caches may settle a little later than the warm-up; a leak of one thing a round outgrows these.
+    // Pools and caches may settle a little later than the warm-up; a leak of one object a round outgrows these within
+    // ten rounds. The resident size swings by some 50 MB from one start to the next while the allocator's own count
+    // stays within a few, so it is the native heap that holds memory to account.
     static const std::vector<Measure> measures = {
-        {"game objects", "", 40},       {"components", "", 80}, {"textures", "", 4},
-        {"meshes", "", 4},              {"materials", "", 4},   {"audio clips", "", 2},
-        {"Lua heap", " KB", 256},       {"Lua references", "", 8},
-        {"resident memory", " KB", 32 * 1024}, {"open descriptors", "", 3},
+        {"game objects", "", 4},
+        {"components", "", 8},
+        {"textures", "", 4},
+        {"meshes", "", 2},
+        {"materials", "", 2},
+        {"audio clips", "", 2},
+        {"Lua heap", " KB", 256},
+        {"Lua references", "", 4},
+        {"native heap", " KB", 8 * 1024},
+        {"resident memory", " KB", 64 * 1024},
+        {"open descriptors", "", 2},
     };
     return measures;
 }
@@ -55,7 +85,8 @@ const std::vector<Measure>& Measures() {
 Sample TakeSample() {
     Sample sample(kFigures, 0);
     std::vector<Handle<GameObject>> roots = Scene::Persistent().GetRootGameObjects();
-    for (const Handle<Scene>& scene : Scene::All()) std::ranges::copy(scene->GetRootGameObjects(), std::back_inserter(roots));
+    for (const Handle<Scene>& scene : Scene::All())
+        std::ranges::copy(scene->GetRootGameObjects(), std::back_inserter(roots));
     for (const auto& root : roots) Count(*root, sample[kGameObjects], sample[kComponents]);
     sample[kTextures] = static_cast<std::int64_t>(Texture::All().size());
     sample[kMeshes] = static_cast<std::int64_t>(Mesh::All().size());
@@ -66,6 +97,7 @@ Sample TakeSample() {
         sample[kLuaHeap] = static_cast<std::int64_t>(lua->machine()->heapBytes() / 1024);
         sample[kLuaReferences] = lua->machine()->referenceCount();
     }
+    sample[kNativeHeap] = NativeHeapKilobytes();
     sample[kResident] = ResidentKilobytes();
     sample[kDescriptors] = OpenDescriptors();
     return sample;
@@ -86,8 +118,8 @@ std::vector<std::string> Growth(const Sample& before, const Sample& after) {
         const Measure& measure = Measures()[i];
         const std::int64_t grown = after[i] - before[i];
         if (grown <= measure.allowance) continue;
-        lines.push_back(Format("{0} grew from {1}{3} to {2}{3}, more than the {4}{3} allowed", measure.name,
-                               before[i], after[i], measure.unit, measure.allowance));
+        lines.push_back(Format("{0} grew from {1}{3} to {2}{3}, more than the {4}{3} allowed", measure.name, before[i],
+                               after[i], measure.unit, measure.allowance));
     }
     return lines;
 }
