@@ -24,7 +24,8 @@ through the cut-scene, has the server drop the connection and waits for the reco
 the map, and logs in again, which enters it anew. Between rounds the application is ended and started again as many
 times as asked, at even intervals. After every round it prints what it measures; the first tenth of the rounds, and at
 least the first round after a relaunch, warm up. It fails if a logged error or an unreached screen ends a round, or if
-a figure at the end lies above its figure after the warm-up by more than its allowance.
+a figure at the end lies above its figure after the warm-up by more than its allowance. Under the address sanitizer,
+which holds freed memory back, the native heap and the resident memory are shown but not held to account.
 Defaults: 200 rounds and 10 relaunches.
 )";
 

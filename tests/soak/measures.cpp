@@ -60,6 +60,13 @@ std::int64_t OpenDescriptors() {
     return count - 1;  // the listing's own
 }
 
+// The address sanitizer holds freed memory back for a while, and counts the heap itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryHeld = true;
+#else
+constexpr bool kMemoryHeld = false;
+#endif
+
 }  // namespace
 
 const std::vector<Measure>& Measures() {
@@ -75,8 +82,8 @@ const std::vector<Measure>& Measures() {
         {"audio clips", "", 2},
         {"Lua heap", " KB", 256},
         {"Lua references", "", 4},
-        {"native heap", " KB", 8 * 1024},
-        {"resident memory", " KB", 64 * 1024},
+        {"native heap", " KB", kMemoryHeld ? -1 : 8 * 1024},
+        {"resident memory", " KB", kMemoryHeld ? -1 : 64 * 1024},
         {"open descriptors", "", 2},
     };
     return measures;
@@ -117,7 +124,7 @@ std::vector<std::string> Growth(const Sample& before, const Sample& after) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const Measure& measure = Measures()[i];
         const std::int64_t grown = after[i] - before[i];
-        if (grown <= measure.allowance) continue;
+        if (measure.allowance < 0 || grown <= measure.allowance) continue;
         lines.push_back(Format("{0} grew from {1}{3} to {2}{3}, more than the {4}{3} allowed", measure.name, before[i],
                                after[i], measure.unit, measure.allowance));
     }

@@ -11,7 +11,7 @@ namespace kavrix::soak {
 struct Measure {
     const char* name;
     const char* unit;
-    // How far the last sample may lie above the first one after the warm-up.
+    // How far the last sample may lie above the first one after the warm-up; negative for a figure that is only shown.
     std::int64_t allowance;
 };
 
