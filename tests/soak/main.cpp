@@ -24,8 +24,9 @@ through the cut-scene, has the server drop the connection and waits for the reco
 the map, and logs in again, which enters it anew. Between rounds the application is ended and started again as many
 times as asked, at even intervals. After every round it prints what it measures; the first tenth of the rounds, and at
 least the first round after a relaunch, warm up. It fails if a logged error or an unreached screen ends a round, or if
-a figure at the end lies above its figure after the warm-up by more than its allowance. Under the address sanitizer,
-which holds freed memory back, the native heap and the resident memory are shown but not held to account.
+a figure at the end lies above its figure after the warm-up by more than its allowance, or one at the end of a start
+above its figure after that start's first round. Under the address sanitizer, which holds freed memory back, the
+native heap and the resident memory are shown but not held to account.
 Defaults: 200 rounds and 10 relaunches.
 )";
 
@@ -64,17 +65,29 @@ public:
     void Run() {
         const std::int64_t descriptorsBefore = TakeSample().back();
         Launch(true);
-        Sample warmed;
-        for (int round = 0; round < _plan.rounds; ++round) {
+        Sample warmed, launchFirst;
+        std::vector<std::string> growth;
+        // A new start begins the scripts anew, which would hide what one run of them keeps: each start is held to
+        // account on its own too, from its first round to its last.
+        const auto endLaunch = [&](int launch) {
+            for (const std::string& line : Growth(launchFirst, _last))
+                growth.push_back(Format("in start {0}, {1}", launch, line));
+        };
+        for (int round = 0, launch = 1; round < _plan.rounds; ++round) {
             if (_plan.RelaunchesBefore(round)) {
+                endLaunch(launch++);
                 std::cout << "relaunch" << std::endl;
                 Launch(false);
+                launchFirst.clear();
             }
             Round(round);
-            const Sample sample = TakeSample();
-            std::cout << Format("round {0}: {1}", round + 1, Describe(sample)) << std::endl;
-            if (round + 1 == _plan.Warmed()) warmed = sample;
-            _last = sample;
+            _last = TakeSample();
+            std::cout << Format("round {0}: {1}", round + 1, Describe(_last)) << std::endl;
+            if (round + 1 == _plan.Warmed()) warmed = _last;
+            // The first start also fills the chat and the caches, as the warm-up does.
+            const bool settled = launch > 1 || round + 1 >= _plan.rounds / 10 || _plan.RelaunchesBefore(round + 1);
+            if (launchFirst.empty() && settled) launchFirst = _last;
+            if (round + 1 == _plan.rounds) endLaunch(launch);
         }
         _player->End();
         _player.reset();
@@ -84,7 +97,7 @@ public:
                             descriptorsAfter)
                   << std::endl;
 
-        std::vector<std::string> growth = warmed.empty() ? std::vector<std::string>{} : Growth(warmed, _last);
+        for (const std::string& line : Growth(warmed, _last)) growth.push_back("after the warm-up, " + line);
         if (descriptorsAfter > descriptorsBefore)
             growth.push_back(Format("{0} descriptors stayed open after the application ended",
                                     descriptorsAfter - descriptorsBefore));
