@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/shell/game_types.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/base/files.h"
 #include "engine/base/scope_exit.h"
 #include "engine/reflect/serializer.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/type.h"
 #include "support/game/shell_test.h"
 #include "support/locations.h"
+#include "support/served_content.h"
 
 namespace kavrix::test {
 namespace {
@@ -52,6 +54,8 @@ public:
         const ClassInfo* wanted = FindClass(name);
         if (!wanted) return {};
         if (wanted == &ClassOf<Object>() || wanted == &ClassOf<GameObject>()) return GameObject::Create();
+        if (wanted == &ClassOf<AssetBundle>())
+            return std::shared_ptr<Object>(MakeBundle({{"a.txt", "hello"}, {"b.json", "{}"}}));
         const ClassInfo* concrete = ConcreteFormOf(*wanted);
         if (concrete && wanted->IsA(ClassOf<Component>())) return GameObject::Create().AddComponent(*concrete);
         if (concrete && wanted->IsA(ClassOf<Asset>())) return std::shared_ptr<Object>(concrete->Create());
