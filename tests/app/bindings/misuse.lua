@@ -1,7 +1,9 @@
 -- Calls every member of one bound class with good arguments, and then with each argument in turn nil, of a wrong type,
 -- destroyed or extreme. Errors are expected; the test is that the client survives.
 --
--- `class` describes the class: {name, members = {{name, static, type}}, methods = {{name, static, parameters}}}.
+-- `class` describes the class: {name, members = {{name, static, type}}, methods = {{name, static, parameters}},
+-- descendants = {name}, sources = {{class, member, static, method}}}: the classes that extend it, and the members
+-- and methods without parameters of other classes that answer one of its objects.
 -- `specimen(name)` answers a component, asset or struct of that class, or nil. `note(text)` says what is being tried.
 return function(class, specimen, note)
     local calls = 0
@@ -26,20 +28,38 @@ return function(class, specimen, note)
     end
 
     local good
-    local function instance(name)
+    local function made(name)
         local bound = resolve(name)
-        local made = try(specimen, name)
+        local found = try(specimen, name)
         for _, way in ipairs {
             function() return bound.Instance end,
             function() return bound.GetInstance() end,
             function() return bound.New() end,
             function() return bound.New(1) end,
+            function() return bound.New(1, 1) end,
             function() return bound.New("localhost", 1) end,
             function() return seen[name] end,
         } do
-            made = made or try(way)
+            found = found or try(way)
         end
-        return made
+        return found
+    end
+
+    local function instance(name)
+        local found = made(name)
+        if name ~= class.name then return found end
+        for _, descendant in ipairs(class.descendants) do
+            found = found or made(descendant)
+        end
+        for _, source in ipairs(class.sources) do
+            found = found or try(function()
+                local owner = source.static and resolve(source.class) or made(source.class)
+                if not source.method then return owner[source.member] end
+                if source.static then return owner[source.member]() end
+                return owner[source.member](owner)
+            end)
+        end
+        return found
     end
 
     -- The only text that could be taken for a host is the loopback's.

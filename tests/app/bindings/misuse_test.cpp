@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/shell/game_types.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/base/files.h"
 #include "engine/base/scope_exit.h"
 #include "engine/reflect/serializer.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/type.h"
 #include "support/game/shell_test.h"
 #include "support/locations.h"
+#include "support/served_content.h"
 
 namespace kavrix::test {
 namespace {
@@ -33,7 +35,16 @@ public:
             }
             methods.push_back({{"name", method.name}, {"static", method.isStatic}, {"parameters", parameters}});
         }
-        return {{"name", info.name()}, {"members", members}, {"methods", methods}};
+        // An abstract class may be tried through one of the classes that extend it.
+        Json descendants = Json::array();
+        for (const ClassInfo* other : TypeRegistry::Instance().classes()) {
+            if (other != &info && other->IsA(info)) descendants.push_back(other->name());
+        }
+        return {{"name", info.name()},
+                {"members", members},
+                {"methods", methods},
+                {"descendants", descendants},
+                {"sources", SourcesOf(info)}};
     }
 
     Value Specimen(const std::string& name) const {
@@ -43,6 +54,8 @@ public:
         const ClassInfo* wanted = FindClass(name);
         if (!wanted) return {};
         if (wanted == &ClassOf<Object>() || wanted == &ClassOf<GameObject>()) return GameObject::Create();
+        if (wanted == &ClassOf<AssetBundle>())
+            return std::shared_ptr<Object>(MakeBundle({{"a.txt", "hello"}, {"b.json", "{}"}}));
         const ClassInfo* concrete = ConcreteFormOf(*wanted);
         if (concrete && wanted->IsA(ClassOf<Component>())) return GameObject::Create().AddComponent(*concrete);
         if (concrete && wanted->IsA(ClassOf<Asset>())) return std::shared_ptr<Object>(concrete->Create());
@@ -50,6 +63,31 @@ public:
     }
 
 private:
+    static std::string NameOf(const TypeInfo& type) {
+        const bool wrapped = type.kind == Kind::Optional || type.kind == Kind::SharedList;
+        return wrapped ? NameOf(*type.element) : type.Name();
+    }
+
+    // Where an object of the class may be read from, when none can be made: {class, member, static, method}.
+    static Json SourcesOf(const ClassInfo& info) {
+        Json sources = Json::array();
+        for (const ClassInfo* owner : TypeRegistry::Instance().classes()) {
+            if (owner == &info) continue;
+            for (const MemberInfo& member : owner->members()) {
+                if (!(member.use & Script) || NameOf(*member.type) != info.name()) continue;
+                sources.push_back({{"class", owner->name()}, {"member", member.name}, {"static", member.isStatic}});
+            }
+            for (const MethodInfo& method : owner->methods()) {
+                const TypeInfo* result = method.callable.signature->result;
+                if (!(method.use & Script) || !result || !method.parameters().empty()) continue;
+                if (NameOf(*result) != info.name()) continue;
+                sources.push_back(
+                    {{"class", owner->name()}, {"member", method.name}, {"static", method.isStatic}, {"method", true}});
+            }
+        }
+        return sources;
+    }
+
     static const ClassInfo* ConcreteFormOf(const ClassInfo& wanted) {
         if (wanted.creatable()) return &wanted;
         for (const ClassInfo* info : TypeRegistry::Instance().classes()) {
