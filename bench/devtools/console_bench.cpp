@@ -20,9 +20,10 @@ const bench::Case kClosedConsole("devtools/console", [](bench::Report& report) {
     const auto frames = [&] {
         for (int i = 0; i < 300; ++i) player.Step();
     };
-    report.Ratio(
-        "sample frame with the console closed", 1.02, frames, frames,
-        {.beforeOurs = [&] { console->SetEnabled(true); }, .beforeReference = [&] { console->SetEnabled(false); }});
+    report.Ratio("sample frame with the console closed", 1.02, frames, frames,
+                 {.rounds = 61,
+                  .beforeOurs = [&] { console->SetEnabled(true); },
+                  .beforeReference = [&] { console->SetEnabled(false); }});
     console->SetEnabled(true);
 });
 

@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 
 #include "engine/base/per_run.h"
@@ -29,6 +33,30 @@ void Run(const bench::Case& benchmark, bench::Report& report) {
     ResetRunState();
 }
 
+// Each case runs in a process of its own, forked from this one before any case has run, so that what one case leaves
+// behind (a grown heap, the allocator's moved thresholds, warm or cold caches) cannot change the figures of the next.
+bool RunApart(const bench::Case& benchmark) {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0) {
+        bench::Report report;
+        Run(benchmark, report);
+        return report.passed();
+    }
+    if (child == 0) {
+        bench::Report report;
+        Run(benchmark, report);
+        std::cout.flush();
+        _exit(report.passed() ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    if (WIFSIGNALED(status)) std::cout << benchmark.name << ": ended by signal " << WTERMSIG(status) << '\n';
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,13 +83,13 @@ int main(int argc, char** argv) {
     if (cases.empty()) return Refuse("no case matches \"" + filter + "\"");
     std::ranges::sort(cases, {}, &bench::Case::name);
 
-    bench::Report report;
+    bool passed = true;
     for (const bench::Case* benchmark : cases) {
         if (listOnly) {
             std::cout << benchmark->name << '\n';
         } else {
-            Run(*benchmark, report);
+            passed = RunApart(*benchmark) && passed;
         }
     }
-    return report.passed() ? 0 : 1;
+    return passed ? 0 : 1;
 }
