@@ -1,12 +1,12 @@
 #include "game_server/sample_rules.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <sstream>
 
+#include "engine/base/numbers.h"
 #include "game_server/sample_accounts.h"
 #include "net/protocol.h"
 
@@ -184,11 +184,8 @@ private:
     }
 
     void SetLevel(Client& client, Character& self, const std::string& argument) {
-        int level = 0;
-        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), level);
-        if (error != std::errc() || end != argument.data() + argument.size() || level < 1 || level > kHighestLevel) {
-            return client.Send(GmNote("gm_level takes a level from 1 to 99"));
-        }
+        const int level = ParseInteger(argument).value_or(0);
+        if (level < 1 || level > kHighestLevel) return client.Send(GmNote("gm_level takes a level from 1 to 99"));
         self.level = static_cast<std::uint16_t>(level);
         Response update(Protocol::PRT_SELF);
         client.Send(Describe(update, self));
