@@ -1,6 +1,7 @@
 #include "presentation/cutscenes/get_us_root_info.h"
 
 #include "app/process/cut_scene_events.h"
+#include "core/vq_debug.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
@@ -145,6 +146,10 @@ void GetUSRootInfo_TA::Awake() {
     const Handle<US_Root> root = US_Root::Instance();
     if (!root) return;
     US_Root_3Main::CreateMainChar(root->gameObject());
+    // Without its story a sequence has nothing to point at the main characters, nor to name their attachments by.
+    if (transform().childCount() == 0) {
+        return VQDebug::LogErrorFormat("GetUSRootInfo_TA: the sequence {0} has no story (its first child)", name());
+    }
     const Transform& story = transform().GetChild(0);
     if (std::ranges::count(root->Sequences, name(), &SequenceData::SequenceName) > 0)
         LinkStory(story, root->gameObject());

@@ -139,6 +139,22 @@ TEST_F(CutScene, ThePlayersCareerTakesOverTheWarriorsTimelines) {
     EXPECT_FALSE(GameObject::Find("CommonObject"));
 }
 
+TEST_F(CutScene, ASequenceWithoutItsStorySaysSoAndTouchesNoCharacter) {
+    StartScripts();
+    MakeRoot();
+    GameObject& broken = Spawn(R"({"name": "B", "active": false, "components": [{"type": "GetUSRootInfo_TA"}]})");
+    broken.GetComponent<GetUSRootInfo_TA>()->arrChildObj = {{Prefab::Create("Torch"), "HP_right"}};
+    broken.SetActive(true);
+    ExpectError("GetUSRootInfo_TA: the sequence B has no story (its first child)");
+    EXPECT_TRUE(GameObject::Find("l_1101_uSeq/HP_right/Right")) << "the weapon keeps its place";
+
+    GameObject& a = MakeSequence(
+        "A", R"({"name": "Timelines for Torch_l1101", "components": [{"type": "Engine.TimelineContainer"}]})");
+    a.GetComponent<GetUSRootInfo_TA>()->arrChildObj = {{Prefab::Create("Torch"), "HP_right"}};
+    Lua("res:PlayUSDataByName('A')");
+    EXPECT_EQ(Affected(a, "Torch_l1101"), "HP_right/Torch_l1101") << "the next sequence is linked as ever";
+}
+
 TEST_F(CutScene, StageEventsActAndAStopUndoesTheAttachment) {
     Spawn(R"({"name": "Terrain", "components": [{"type": "Engine.Terrain", "heightmapPixelError": 50}]})");
     GameObject& story = Spawn(R"({"name": "Story", "components": [
