@@ -4,7 +4,8 @@
 -- `class` describes the class: {name, members = {{name, static, type}}, methods = {{name, static, parameters}},
 -- descendants = {name}, sources = {{class, member, static, method}}}: the classes that extend it, and the members
 -- and methods without parameters of other classes that answer one of its objects.
--- `specimen(name)` answers a component, asset or struct of that class, or nil. `note(text)` says what is being tried.
+-- `specimen(name)` answers a component, asset or struct of that class, or an object that the running system hands out
+-- (a bundle, a window, a service), or nil. `note(text)` says what is being tried.
 return function(class, specimen, note)
     local calls = 0
     local seen = {} -- by class name: objects that calls have answered, which may be the only way to get one
