@@ -5,6 +5,7 @@
 #include "app/services/developer_services.h"
 #include "core/text/vq_string.h"
 #include "devtools/console/debug_console.h"
+#include "devtools/console/longest_prefix.h"
 #include "devtools/console/system_info_cmd.h"
 #include "devtools/console/texture_cmd.h"
 #include "devtools/watchers/watch_var.h"
@@ -257,8 +258,7 @@ void DebugConsoleBaseBehaviour::EvalInputStringDeprecated(const std::string& inp
 void DebugConsoleBaseBehaviour::CollectMatchCommand(const std::string& cmd) {
     ResetMatchData();
     const OrderedMap<std::string, std::string>& scripts = DeveloperServices::ZvkDebugCommand();
-    for (std::size_t length = cmd.size(); length > 0; --length) {
-        const std::string_view prefix = std::string_view(cmd).substr(0, length);
+    const std::size_t matched = CollectByLongestPrefix(cmd, [&](std::string_view prefix) {
         for (const auto& [name, comment] : _cmdCommentTable) {
             if (VQString::CustomStartsWith(name, prefix)) AddToMatchDatas(name, comment);
         }
@@ -268,11 +268,9 @@ void DebugConsoleBaseBehaviour::CollectMatchCommand(const std::string& cmd) {
                 AddToMatchDatas(name, "[Lua] " + comment);
             }
         }
-        if (!_matchDatas.empty()) {
-            _maxMatch = static_cast<int>(length);
-            return;
-        }
-    }
+        return !_matchDatas.empty();
+    });
+    if (matched > 0) _maxMatch = static_cast<int>(matched);
 }
 
 void DebugConsoleBaseBehaviour::AddToMatchDatas(const std::string& cmd, const std::string& comment) {
