@@ -45,7 +45,7 @@ LineForm FormOf(MessageTypes type) {
 }
 
 // The copy area shows the lines without their colour tags, so that what is copied is plain text.
-std::string WithoutTags(std::string_view text) {
+std::string WithoutColorTags(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     while (!text.empty()) {
@@ -366,9 +366,9 @@ void DebugConsoleBaseBehaviour::DrawCopyLog() {
             Gui::Space(5);
             Gui::Label("Log Histroy:");
             Gui::ScrollView(_logScrollPos, [this] {
-                Gui::TextArea(WithoutTags(_displayString), {.fontSize = static_cast<int>(global_buttonScale * 15),
-                                                            .color = Color::white(),
-                                                            .name = kCopyAreaName});
+                Gui::TextArea(WithoutColorTags(_displayString), {.fontSize = static_cast<int>(global_buttonScale * 15),
+                                                                 .color = Color::white(),
+                                                                 .name = kCopyAreaName});
             });
             Gui::Space(4);
             Gui::Row([&] {
