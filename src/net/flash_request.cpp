@@ -14,7 +14,8 @@ constexpr std::size_t kInitialCapacity = 1024;
 constexpr std::size_t kLargestCount = 65535;
 constexpr std::uint32_t kStringCountPosition = 2;
 
-std::string WithoutTags(std::string_view text) {
+// Drops every span from a '<' to the next '>', whatever it says; an unclosed '<' stays.
+std::string WithoutAngleTags(std::string_view text) {
     std::string plain;
     while (true) {
         const std::size_t open = text.find('<');
@@ -101,7 +102,7 @@ void FlashRequestWithStr::writeString(std::optional<std::string_view> text) {
 }
 
 void FlashRequestWithStr::writeStringSerial(std::optional<std::string_view> text) {
-    writeUTF(WithoutTags(text.value_or("")));
+    writeUTF(WithoutAngleTags(text.value_or("")));
 }
 
 FlashRequestWithStr& FlashRequestWithStr::getPacketData() {

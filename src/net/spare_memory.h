@@ -4,6 +4,7 @@
 #pragma once
 
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "engine/base/bytes.h"
@@ -11,35 +12,56 @@
 
 namespace kavrix {
 
+// A bounded stack of what was kept; each class below keeps one for each run.
+template <class Item>
+class SpareStack {
+public:
+    static constexpr std::size_t kMostKept = 16384;
+
+    void Reserve() { _items.reserve(kMostKept); }
+
+    // The item kept last, if any.
+    std::optional<Item> Pop() {
+        if (_items.empty()) return std::nullopt;
+        Item item = std::move(_items.back());
+        _items.pop_back();
+        return item;
+    }
+
+    // Takes the item over; when the stack is full, leaves it to the caller and answers false.
+    bool Push(Item& item) {
+        if (_items.size() == kMostKept) return false;
+        _items.push_back(std::move(item));
+        return true;
+    }
+
+private:
+    std::vector<Item> _items;
+};
+
 // Blocks of one size. Once the run has ended, blocks go straight back to the heap.
 template <std::size_t Size>
 class SpareBlocks {
 public:
-    static constexpr std::size_t kMostKept = 16384;
-
-    SpareBlocks() { _blocks.reserve(kMostKept); }
+    SpareBlocks() { _blocks.Reserve(); }
     SpareBlocks(const SpareBlocks&) = delete;
     SpareBlocks& operator=(const SpareBlocks&) = delete;
     ~SpareBlocks() {
-        for (void* block : _blocks) ::operator delete(block);
+        while (const std::optional<void*> block = _blocks.Pop()) ::operator delete(*block);
     }
 
     static void* Take() {
-        std::vector<void*>& blocks = PerRun<SpareBlocks>()._blocks;
-        if (blocks.empty()) return ::operator new(Size);
-        void* block = blocks.back();
-        blocks.pop_back();
-        return block;
+        if (const std::optional<void*> block = PerRun<SpareBlocks>()._blocks.Pop()) return *block;
+        return ::operator new(Size);
     }
 
     static void Give(void* block) {
         SpareBlocks* spare = FindPerRun<SpareBlocks>();
-        if (!spare || spare->_blocks.size() == kMostKept) return ::operator delete(block);
-        spare->_blocks.push_back(block);
+        if (!spare || !spare->_blocks.Push(block)) ::operator delete(block);
     }
 
 private:
-    std::vector<void*> _blocks;
+    SpareStack<void*> _blocks;
 };
 
 // For std::allocate_shared: single objects come from the spare blocks of their size.
@@ -70,29 +92,20 @@ struct SpareAllocator {
 // Byte arrays of small packets' bodies.
 class SpareBodies {
 public:
-    static constexpr std::size_t kMostKept = 16384;
     static constexpr std::size_t kLargestKept = 1024;
 
     // An empty array, with room for a small body when one was kept.
-    static Bytes Take() {
-        std::vector<Bytes>& bodies = PerRun<SpareBodies>()._bodies;
-        if (bodies.empty()) return {};
-        Bytes body = std::move(bodies.back());
-        bodies.pop_back();
-        return body;
-    }
+    static Bytes Take() { return PerRun<SpareBodies>()._bodies.Pop().value_or(Bytes()); }
 
     static void Give(Bytes&& body) {
         SpareBodies* spare = FindPerRun<SpareBodies>();
-        if (!spare || spare->_bodies.size() == kMostKept || body.capacity() == 0 || body.capacity() > kLargestKept) {
-            return;
-        }
+        if (!spare || body.capacity() == 0 || body.capacity() > kLargestKept) return;
         body.clear();
-        spare->_bodies.push_back(std::move(body));
+        spare->_bodies.Push(body);
     }
 
 private:
-    std::vector<Bytes> _bodies;
+    SpareStack<Bytes> _bodies;
 };
 
 }  // namespace kavrix

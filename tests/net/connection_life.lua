@@ -2,7 +2,7 @@
 -- through LuaSocket. The peer speaks in literal bytes, so a fault shared with the sample server cannot hide here.
 local socket = require("socket.core")
 local net = Game.Core.KX9Net
-local agent = net.NetAgent.Instance
+require("noting_receiver")
 
 local function bytes(...) return string.char(...) end
 
@@ -13,12 +13,6 @@ local SENT_FIRST = bytes(0x3B, 0x5A, 0x11, 0x06, 0x16, 0x22, 0x33, 0x14, 0x22, 0
 local SENT_SECOND = bytes(0x3B, 0x5A, 0x18, 0x06, 0x1F, 0x29, 0x3A, 0x1D, 0x29, 0x3A, 0x18)
 -- A header whose length decodes to 0.
 local DAMAGED = bytes(0x3C, 0x5A, 0x00, 0x00, 0x00)
-
-local function request(value)
-    local r = net.FlashRequestWithStr.New(7)
-    r:writeInt(value)
-    return r
-end
 
 local function frames(count)
     for _ = 1, count or 1 do coroutine.yield() end
@@ -32,27 +26,12 @@ local function waitFor(what, condition, seconds)
     end
 end
 
--- The module notes every event, then does what `on` holds for its kind.
-local events, on, receiver = {}, {}, {}
-local function note(self, kind, detail)
-    assert(self == receiver, "the receiver object comes first")
-    events[#events + 1] = detail == nil and kind or kind .. " " .. tostring(detail)
-    if on[kind] then on[kind]() end
-end
 local function expectEvents(expected)
     waitFor(expected, function() return #table.concat(events, ", ") >= #expected end)
     local seen = table.concat(events, ", ")
     assert(seen == expected, "events: " .. seen .. "; expected: " .. expected)
     events = {}
 end
-
-Net = {}
-function Net.OnInit() NetReceiverLua.SetNetCallbackFuncLua(5, "OnFive") end
-function Net.OnFive(self, r) note(self, "data", r:ReadByte()) end
-function Net.OnSvrConnectSuccess(self) note(self, "success") end
-function Net.OnSvrConnectClose(self, byClient) note(self, "close", byClient) end
-function Net.OnSvrConnectError(self, text) note(self, "error", text) end
-net.NetAgent.SetCbNetReceiverLua("Net", receiver)
 
 local listener = assert(socket.tcp())
 assert(listener:bind("127.0.0.1", 0))

@@ -1,8 +1,13 @@
 #include "game_server/game_server.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <future>
+#include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "engine/web/websocket_client.h"
@@ -88,6 +93,48 @@ TEST(GameServer, TicksAndSendsWhatIsQueuedBeforeItCloses) {
                             {.key = kKey});
     EXPECT_EQ(RawSocket::Connect(server.port()).Receive(100), Joined({kKeyPacket, kResponsePacket}));
     EXPECT_EQ(left.get_future().wait_for(10s), std::future_status::ready);
+}
+
+// Takes every descriptor that the process may still open, and gives them back at the end.
+class SpentDescriptors {
+public:
+    SpentDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &_saved);
+        rlimit fewer = _saved;
+        fewer.rlim_cur = std::min<rlim_t>(fewer.rlim_cur, 1024);
+        setrlimit(RLIMIT_NOFILE, &fewer);
+        for (int taken; (taken = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) _taken.push_back(taken);
+    }
+    ~SpentDescriptors() {
+        while (!_taken.empty()) GiveOneBack();
+        setrlimit(RLIMIT_NOFILE, &_saved);
+    }
+
+    void GiveOneBack() {
+        close(_taken.back());
+        _taken.pop_back();
+    }
+
+private:
+    rlimit _saved{};
+    std::vector<int> _taken;
+};
+
+TEST(GameServer, WaitsOutRunningOutOfDescriptorsAndSaysSoOnce) {
+    const GameServer server(AddsThirtySeven(), {.key = Bytes()});
+    std::ostringstream told;
+    std::streambuf* const errors = std::cerr.rdbuf(told.rdbuf());
+    {
+        SpentDescriptors spent;
+        spent.GiveOneBack();
+        RawSocket client = RawSocket::Connect(server.port());  // waits in the backlog: the server has no descriptor
+        std::this_thread::sleep_for(500ms);                    // for a few failed accepts
+        spent.GiveOneBack();
+        spent.GiveOneBack();  // with none to spare, even an accept that finds nobody fails
+        EXPECT_EQ(client.Receive(8), (Bytes{0x38, 0x5A, 0x04, 0x04, 0, 0, 0, 0}));
+    }
+    std::cerr.rdbuf(errors);
+    EXPECT_EQ(told.str(), "accept: Too many open files\n");
 }
 
 TEST(WebSocketClient, ExchangesMessagesAndKeepsTheLastOnesOfAPeerThatLeft) {

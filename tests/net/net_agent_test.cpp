@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/process/proc_manager.h"
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/service.h"
 #include "game_server/game_server.h"
@@ -12,6 +13,7 @@
 #include "net/tcp_stream_web_socket.h"
 #include "support/game/game_test.h"
 #include "support/game/raw_socket.h"
+#include "support/locations.h"
 #include "wire_vectors.h"
 
 namespace kavrix::test {
@@ -21,35 +23,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A network module that notes each event, and then does what the test has put into `on`.
-constexpr std::string_view kModule = R"(
-    local net = Game.Core.KX9Net
-    agent, events, on = net.NetAgent.Instance, {}, {}
-    function request(value)
-        local r = net.FlashRequestWithStr.New(7)
-        r:writeInt(value)
-        return r
-    end
-    local receiver = {}
-    local function note(self, kind, detail)
-        assert(self == receiver)
-        events[#events + 1] = detail == nil and kind or kind .. " " .. tostring(detail)
-        if on[kind] then on[kind]() end
-    end
-    Net = {}
-    function Net.OnInit() NetReceiverLua.SetNetCallbackFuncLua(5, "OnFive") end
-    function Net.OnFive(self, r) note(self, "data", r:ReadByte()) end
-    function Net.OnSvrConnectSuccess(self) note(self, "success") end
-    function Net.OnSvrConnectClose(self, byClient) note(self, "close", byClient) end
-    function Net.OnSvrConnectError(self, text) note(self, "error", text) end
-    function Net.OnReConnect() return mayWait end
-    function Net.IsLoginMap() return inMap end
-    net.NetAgent.SetCbNetReceiverLua("Net", receiver)
-)";
+// The network module that connection_life.lua uses too.
+std::string NotingReceiver() { return ReadFileText(SourceDirectory() / "tests/net/noting_receiver.lua").value(); }
 
 class Agent : public GameTest {
 protected:
-    Agent() { Lua(kModule); }
+    Agent() { Lua(NotingReceiver()); }
 
     void Connect() {
         Lua(Format("events = {{}} assert(agent:Connect('localhost', {0}, request(5)))", listener.port()));
@@ -345,7 +324,7 @@ TEST_F(Dispatch, ASecondRegistrationIsRefusedUnlessTheFirstEndedWithItsMachine) 
     EXPECT_THAT(TakeErrors(), ElementsAre("(0x0003) net cb fun duplicate , type is (40)",
                                           "(0x0003) net cb fun duplicate , type is (3)"));
     RestartLua();
-    Lua(kModule);
+    Lua(NotingReceiver());
     Lua(kHelpers);
     Lua(R"(receiver:SetNetUp1CallbackFunc(3, note) arrive("\40\0") arrive("\1\0\7\0\0\0\1\3\2\0\0\0"))");
     EXPECT_EQ(Events(), "7 2");

@@ -110,6 +110,7 @@ TEST(SampleRules, GmLinesNeedACharacterAndAnswerTheirSender) {
                                                      {"gm_level 3x", 1, 0},
                                                      {"gm_who", 1, 0},
                                                      {"gm_shout hello", 1, 1},
+                                                     {"gm_shout", 1, 0},
                                                      {"gm_nothing", 1, 0}}) {
         admin.received = bystander.received = 0;
         admin.Ask(gm(line));

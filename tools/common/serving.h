@@ -4,6 +4,8 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -34,5 +36,28 @@ public:
 private:
     sigset_t _signals;
 };
+
+// The whole of a sample server's main. `parse` reads the arguments into options, or into nothing for --help, which
+// prints `usage`; `open` makes the server of those options, which serves until SIGINT or SIGTERM. A bad argument or a
+// server that cannot start is one line on the standard error, after the program's name, and exit code 1.
+template <class Parse, class Open>
+int ServeUntilInterrupted(std::string_view program, std::string_view usage, std::span<char*> args, Parse parse,
+                          Open open) {
+    try {
+        const auto options = parse(args);
+        if (!options) {
+            std::cout << usage;
+            return 0;
+        }
+        const StopSignals stop;
+        const auto server = open(*options);
+        std::cout << "listening on port " << server.port() << std::endl;
+        stop.Wait();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << program << ": " << error.what() << '\n';
+        return 1;
+    }
+}
 
 }  // namespace kavrix

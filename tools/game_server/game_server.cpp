@@ -19,6 +19,7 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTickInterval{50};
+constexpr std::chrono::milliseconds kAcceptPause{100};
 constexpr std::size_t kKeySize = 16;
 
 tcp::endpoint Loopback(const ServerOptions& options) {
@@ -51,10 +52,21 @@ public:
     std::uint16_t port() const { return _port; }
 
 private:
+    // An accept that fails, as when the descriptors have run out, is tried again after a pause rather than at once,
+    // and the error is told once until an accept succeeds.
     void AcceptNext() {
         _acceptor.async_accept([this](error_code code, tcp::socket socket) {
-            if (!code) Serve(std::move(socket));
-            AcceptNext();
+            if (code == asio::error::operation_aborted) return;
+            if (!code) {
+                _acceptFailing = false;
+                Serve(std::move(socket));
+                return AcceptNext();
+            }
+            if (!std::exchange(_acceptFailing, true)) std::cerr << "accept: " << code.message() << '\n';
+            _acceptPause.expires_after(kAcceptPause);
+            _acceptPause.async_wait([this](error_code waited) {
+                if (waited != asio::error::operation_aborted) AcceptNext();
+            });
         });
     }
 
@@ -85,6 +97,8 @@ private:
     tcp::acceptor _acceptor{_io, Loopback(_options)};
     const std::uint16_t _port = _acceptor.local_endpoint().port();
     asio::steady_timer _tick{_io};
+    asio::steady_timer _acceptPause{_io};
+    bool _acceptFailing = false;
     std::uint32_t _lastId = 0;
     std::thread _thread;
 };

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -40,25 +40,10 @@ std::optional<ServerOptions> ParseOptions(std::span<char*> args) {
     return options;
 }
 
-void ServeUntilInterrupted(const ServerOptions& options) {
-    const kavrix::StopSignals stop;
-    const GameServer server(MakeSampleRules(), options);
-    std::cout << "listening on port " << server.port() << std::endl;
-    stop.Wait();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        if (const auto options = ParseOptions({argv, argv + argc})) {
-            ServeUntilInterrupted(*options);
-        } else {
-            std::cout << kUsage;
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "kavrix-sample-server: " << error.what() << '\n';
-        return 1;
-    }
+    return kavrix::ServeUntilInterrupted(
+        "kavrix-sample-server", kUsage, {argv, argv + argc}, ParseOptions,
+        [](const ServerOptions& options) { return GameServer(MakeSampleRules(), options); });
 }

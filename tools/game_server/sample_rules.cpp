@@ -1,9 +1,11 @@
 #include "game_server/sample_rules.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <sstream>
 
 #include "engine/base/numbers.h"
@@ -39,31 +41,21 @@ struct Visitor {
     Character* character = nullptr;  // set while in the game
 };
 
-// The GM commands of the sample. Every account may use them: the sample has no administrators of its own.
+class SampleWorld;
+
+// A GM command of the sample, as the client lists it, and what it does. Every account may use them: the sample has no
+// administrators of its own.
 struct GmCommand {
     std::uint16_t level;
     const char* word;
     const char* info;
-};
-
-constexpr GmCommand kGmCommands[] = {
-    {1, "gm_who", "lists who is in the game"},
-    {1, "gm_time", "the server's time"},
-    {2, "gm_level", "[1-99] sets your level"},
-    {2, "gm_shout", "[text] tells everyone in the game"},
+    void (SampleWorld::*run)(Client& client, Character& self, const std::string& argument);
 };
 
 constexpr std::size_t kLongestGmLine = 200;
 constexpr int kHighestLevel = 99;
 
 Response GmNote(std::string_view text) { return Response(Protocol::PRT_GAME_NOTE).Utf(text); }
-
-Response GmCommandList() {
-    Response list(Protocol::PRT_GM_CMD_LIST);
-    list.Word(std::size(kGmCommands));
-    for (const GmCommand& command : kGmCommands) list.Word(command.level).Utf(command.word).Utf(command.info);
-    return list;
-}
 
 std::string ServerTime() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -163,14 +155,40 @@ public:
         std::string word, argument;
         words >> word;
         std::getline(words >> std::ws, argument);
-        if (word == "gm_who") return client.Send(GmNote("In the game: " + WhoIsIn()));
-        if (word == "gm_time") return client.Send(GmNote("The server's time is " + ServerTime()));
-        if (word == "gm_shout" && !argument.empty()) return Broadcast(GmNote(self.name + " shouts: " + argument));
-        if (word == "gm_level") return SetLevel(client, self, argument);
-        client.Send(GmNote("Unknown GM command: " + word));
+        const auto command = std::ranges::find(GmCommands(), word, &GmCommand::word);
+        if (command == GmCommands().end()) return client.Send(GmNote("Unknown GM command: " + word));
+        (this->*command->run)(client, self, argument);
     }
 
 private:
+    static std::span<const GmCommand> GmCommands() {
+        static constexpr GmCommand commands[] = {
+            {1, "gm_who", "lists who is in the game", &SampleWorld::GmWho},
+            {1, "gm_time", "the server's time", &SampleWorld::GmTime},
+            {2, "gm_level", "[1-99] sets your level", &SampleWorld::GmLevel},
+            {2, "gm_shout", "[text] tells everyone in the game", &SampleWorld::GmShout},
+        };
+        return commands;
+    }
+
+    static Response GmCommandList() {
+        Response list(Protocol::PRT_GM_CMD_LIST);
+        list.Word(static_cast<std::uint32_t>(GmCommands().size()));
+        for (const GmCommand& command : GmCommands()) list.Word(command.level).Utf(command.word).Utf(command.info);
+        return list;
+    }
+
+    void GmWho(Client& client, Character&, const std::string&) { client.Send(GmNote("In the game: " + WhoIsIn())); }
+
+    void GmTime(Client& client, Character&, const std::string&) {
+        client.Send(GmNote("The server's time is " + ServerTime()));
+    }
+
+    void GmShout(Client& client, Character& self, const std::string& argument) {
+        if (argument.empty()) return client.Send(GmNote("gm_shout takes a text to tell"));
+        Broadcast(GmNote(self.name + " shouts: " + argument));
+    }
+
     static bool AreNeighbours(std::int64_t a, std::int64_t b) {
         return std::abs(a % kMapColumns - b % kMapColumns) <= 1 && std::abs(a / kMapColumns - b / kMapColumns) <= 1;
     }
@@ -183,7 +201,7 @@ private:
         return names;
     }
 
-    void SetLevel(Client& client, Character& self, const std::string& argument) {
+    void GmLevel(Client& client, Character& self, const std::string& argument) {
         const int level = ParseInteger(argument).value_or(0);
         if (level < 1 || level > kHighestLevel) return client.Send(GmNote("gm_level takes a level from 1 to 99"));
         self.level = static_cast<std::uint16_t>(level);

@@ -1,4 +1,4 @@
-#include <iostream>
+#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -40,25 +40,9 @@ std::optional<Options> ParseOptions(std::span<char*> args) {
     return options;
 }
 
-void ServeUntilInterrupted(const Options& options) {
-    const StopSignals stop;
-    const PatchHost host(options.folder, options.port);
-    std::cout << "listening on port " << host.port() << std::endl;
-    stop.Wait();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        if (const auto options = ParseOptions({argv, argv + argc})) {
-            ServeUntilInterrupted(*options);
-        } else {
-            std::cout << kUsage;
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "kavrix-sample-host: " << error.what() << '\n';
-        return 1;
-    }
+    return ServeUntilInterrupted("kavrix-sample-host", kUsage, {argv, argv + argc}, ParseOptions,
+                                 [](const Options& options) { return PatchHost(options.folder, options.port); });
 }

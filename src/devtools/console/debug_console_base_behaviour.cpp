@@ -5,6 +5,7 @@
 #include "app/services/developer_services.h"
 #include "core/text/vq_string.h"
 #include "devtools/console/debug_console.h"
+#include "devtools/console/longest_prefix.h"
 #include "devtools/console/system_info_cmd.h"
 #include "devtools/console/texture_cmd.h"
 #include "devtools/watchers/watch_var.h"
@@ -44,7 +45,7 @@ LineForm FormOf(MessageTypes type) {
 }
 
 // The copy area shows the lines without their colour tags, so that what is copied is plain text.
-std::string WithoutTags(std::string_view text) {
+std::string WithoutColorTags(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     while (!text.empty()) {
@@ -257,8 +258,7 @@ void DebugConsoleBaseBehaviour::EvalInputStringDeprecated(const std::string& inp
 void DebugConsoleBaseBehaviour::CollectMatchCommand(const std::string& cmd) {
     ResetMatchData();
     const OrderedMap<std::string, std::string>& scripts = DeveloperServices::ZvkDebugCommand();
-    for (std::size_t length = cmd.size(); length > 0; --length) {
-        const std::string_view prefix = std::string_view(cmd).substr(0, length);
+    const std::size_t matched = CollectByLongestPrefix(cmd, [&](std::string_view prefix) {
         for (const auto& [name, comment] : _cmdCommentTable) {
             if (VQString::CustomStartsWith(name, prefix)) AddToMatchDatas(name, comment);
         }
@@ -268,11 +268,9 @@ void DebugConsoleBaseBehaviour::CollectMatchCommand(const std::string& cmd) {
                 AddToMatchDatas(name, "[Lua] " + comment);
             }
         }
-        if (!_matchDatas.empty()) {
-            _maxMatch = static_cast<int>(length);
-            return;
-        }
-    }
+        return !_matchDatas.empty();
+    });
+    if (matched > 0) _maxMatch = static_cast<int>(matched);
 }
 
 void DebugConsoleBaseBehaviour::AddToMatchDatas(const std::string& cmd, const std::string& comment) {
@@ -368,9 +366,9 @@ void DebugConsoleBaseBehaviour::DrawCopyLog() {
             Gui::Space(5);
             Gui::Label("Log Histroy:");
             Gui::ScrollView(_logScrollPos, [this] {
-                Gui::TextArea(WithoutTags(_displayString), {.fontSize = static_cast<int>(global_buttonScale * 15),
-                                                            .color = Color::white(),
-                                                            .name = kCopyAreaName});
+                Gui::TextArea(WithoutColorTags(_displayString), {.fontSize = static_cast<int>(global_buttonScale * 15),
+                                                                 .color = Color::white(),
+                                                                 .name = kCopyAreaName});
             });
             Gui::Space(4);
             Gui::Row([&] {

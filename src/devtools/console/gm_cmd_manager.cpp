@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/text/vq_string.h"
+#include "devtools/console/longest_prefix.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -27,16 +28,13 @@ void GMCmdManager::AddToMatchDatas(const std::shared_ptr<GMCommand>& cmd) {
 
 void GMCmdManager::CollectMatchCommand(const std::string& cmd) {
     _matchDatas.clear();
-    for (std::size_t length = cmd.size(); length > 0; --length) {
-        const std::string_view prefix = std::string_view(cmd).substr(0, length);
+    const std::size_t matched = CollectByLongestPrefix(cmd, [this](std::string_view prefix) {
         for (const auto& [word, command] : _cmdDatas) {
             if (VQString::CustomStartsWith(word, prefix)) AddToMatchDatas(command);
         }
-        if (!_matchDatas.empty()) {
-            _maxMatch = static_cast<int>(length);
-            return;
-        }
-    }
+        return !_matchDatas.empty();
+    });
+    if (matched > 0) _maxMatch = static_cast<int>(matched);
 }
 
 void GMCommand::Describe(Type<GMCommand>& type) {

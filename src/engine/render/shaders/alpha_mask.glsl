@@ -2,18 +2,7 @@
 @texture _MainTex white
 @texture _Mask white
 
-varying vec2 vUv;
-
-@pass
-@cull Off
-@zwrite Off
-@ztest Always
-
-@vertex
-void main() {
-    vUv = aUv;
-    gl_Position = ToClip(aPosition);
-}
+@include screen_pass.inc
 
 @fragment
 // The mask is a grey picture, or white with alpha.

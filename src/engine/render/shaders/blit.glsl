@@ -1,18 +1,7 @@
 @shader Hidden/Blit
 @texture _MainTex white
 
-varying vec2 vUv;
-
-@pass
-@cull Off
-@zwrite Off
-@ztest Always
-
-@vertex
-void main() {
-    vUv = aUv;
-    gl_Position = ToClip(aPosition);
-}
+@include screen_pass.inc
 
 @fragment
 void main() { fragColor = texture(_MainTex, vUv); }

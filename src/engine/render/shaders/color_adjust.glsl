@@ -4,18 +4,7 @@
 @float _Saturation 1
 @float _Contrast 1
 
-varying vec2 vUv;
-
-@pass
-@cull Off
-@zwrite Off
-@ztest Always
-
-@vertex
-void main() {
-    vUv = aUv;
-    gl_Position = ToClip(aPosition);
-}
+@include screen_pass.inc
 
 @fragment
 void main() {

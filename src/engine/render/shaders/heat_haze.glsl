@@ -3,18 +3,7 @@
 @texture _MainTex2 white
 @float _Affecth 1
 
-varying vec2 vUv;
-
-@pass
-@cull Off
-@zwrite Off
-@ztest Always
-
-@vertex
-void main() {
-    vUv = aUv;
-    gl_Position = ToClip(aPosition);
-}
+@include screen_pass.inc
 
 @fragment
 // Red and green say how far away to look. Eight bits cannot hold 0.5, so the step on either side of it is no shift.
