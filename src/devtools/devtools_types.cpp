@@ -1,6 +1,7 @@
 #include "devtools/devtools_types.h"
 
 #include "devtools/console/debug_console.h"
+#include "devtools/console/debug_watcher_mgr.h"
 #include "devtools/console/fps_counter.h"
 #include "devtools/console/gm_cmd_manager.h"
 #include "devtools/console/wnd_form_compare_texture.h"
@@ -9,7 +10,6 @@
 #include "devtools/tests/cheat_code_factory.h"
 #include "devtools/tests/demo.h"
 #include "devtools/tests/test_components.h"
-#include "devtools/watchers/debug_watcher_mgr.h"
 #include "engine/reflect/type.h"
 
 namespace kavrix {

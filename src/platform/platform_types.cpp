@@ -1,7 +1,9 @@
 #include "platform/platform_types.h"
 
 #include "engine/reflect/type.h"
-#include "platform/sdk/orvo.h"
+#include "platform/orvo.h"
+#include "platform/sdk/google_platform.h"
+#include "platform/sdk/ios_platform.h"
 #include "platform/sdk/orvo_function.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/sdk/telephone_verify_platform.h"
@@ -9,8 +11,6 @@
 #include "platform/services/facebook_platform.h"
 #include "platform/services/gcloud_voice.h"
 #include "platform/services/gcloud_voice_demo.h"
-#include "platform/services/google_platform.h"
-#include "platform/services/ios_platform.h"
 #include "platform/webplugin/vq_plugin.h"
 
 namespace kavrix {

@@ -2,11 +2,11 @@
 
 #include "engine/base/text.h"
 #include "engine/reflect/class_info.h"
+#include "platform/orvo.h"
 #include "platform/sdk/brevant_platform.h"
-#include "platform/sdk/orvo.h"
+#include "platform/sdk/google_platform.h"
+#include "platform/sdk/ios_platform.h"
 #include "platform/sdk/orvo_platform.h"
-#include "platform/services/google_platform.h"
-#include "platform/services/ios_platform.h"
 #include "platform/services/real_time_voice_platform.h"
 #include "recorded_sdk_test.h"
 

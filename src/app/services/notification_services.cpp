@@ -6,8 +6,8 @@
 #include "app/services/services_types.h"
 #include "engine/base/clock.h"
 #include "engine/reflect/type.h"
+#include "platform/sdk/google_platform.h"
 #include "platform/sdk/orvo_tools.h"
-#include "platform/services/google_platform.h"
 
 namespace kavrix {
 namespace {

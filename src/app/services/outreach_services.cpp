@@ -9,8 +9,8 @@
 #include "engine/device/push_messaging.h"
 #include "engine/reflect/type.h"
 #include "platform/sdk/brevant_platform.h"
+#include "platform/sdk/google_platform.h"
 #include "platform/services/apps_flyer_tracker_callbacks.h"
-#include "platform/services/google_platform.h"
 
 namespace kavrix {
 namespace {

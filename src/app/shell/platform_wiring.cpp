@@ -10,13 +10,13 @@
 #include "engine/device/attribution.h"
 #include "engine/device/image_picker.h"
 #include "engine/device/push_messaging.h"
+#include "platform/sdk/google_platform.h"
 #include "platform/sdk/orvo_function.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/sdk/telephone_verify_platform.h"
 #include "platform/services/apps_flyer_tracker_callbacks.h"
 #include "platform/services/facebook_platform.h"
 #include "platform/services/gcloud_voice.h"
-#include "platform/services/google_platform.h"
 #include "platform/services/real_time_voice_platform.h"
 
 namespace kavrix {

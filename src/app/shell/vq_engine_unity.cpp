@@ -16,7 +16,7 @@
 #include "core/game_runtime.h"
 #include "core/vq_debug.h"
 #include "devtools/console/debug_console.h"
-#include "devtools/watchers/debug_watcher_mgr.h"
+#include "devtools/console/debug_watcher_mgr.h"
 #include "engine/assets/resources.h"
 #include "engine/base/clock.h"
 #include "engine/base/frame_time.h"

@@ -1,7 +1,7 @@
 #include "desktop/services/desktop_permissions.h"
 
 #include "engine/base/engine_log.h"
-#include "platform/sdk/orvo.h"
+#include "platform/orvo.h"
 
 namespace kavrix {
 

@@ -9,8 +9,8 @@
 #include "engine/device/system_info.h"
 #include "engine/web/reachability.h"
 #include "platform/json_data.h"
+#include "platform/orvo.h"
 #include "platform/sdk/format_checker.h"
-#include "platform/sdk/orvo.h"
 #include "platform/sdk/orvo_additional_protocols.h"
 
 namespace kavrix {

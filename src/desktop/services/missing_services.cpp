@@ -3,8 +3,8 @@
 #include "desktop/services/native_classes.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
+#include "platform/orvo.h"
 #include "platform/sdk/mobile_mail_platform.h"
-#include "platform/sdk/orvo.h"
 #include "platform/services/facebook_platform.h"
 
 namespace kavrix {

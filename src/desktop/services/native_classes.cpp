@@ -5,7 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/device/native_messages.h"
-#include "platform/sdk/orvo.h"
+#include "platform/orvo.h"
 #include "platform/sdk/sdk_module.h"
 
 namespace kavrix {

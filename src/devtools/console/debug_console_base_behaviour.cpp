@@ -8,7 +8,7 @@
 #include "devtools/console/longest_prefix.h"
 #include "devtools/console/system_info_cmd.h"
 #include "devtools/console/texture_cmd.h"
-#include "devtools/watchers/watch_var.h"
+#include "devtools/console/watch_var.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/text.h"
 #include "engine/canvas/events/event_system.h"

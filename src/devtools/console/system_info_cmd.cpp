@@ -1,7 +1,7 @@
 #include "devtools/console/system_info_cmd.h"
 
 #include "content/resources/resources_path.h"
-#include "devtools/watchers/bundle_cache_state.h"
+#include "devtools/console/bundle_cache_state.h"
 #include "engine/base/format.h"
 #include "engine/base/frame_time.h"
 #include "engine/device/system_info.h"

@@ -1,7 +1,7 @@
 #include "devtools/console/wnd_form_develop_wnd.h"
 
 #include "app/settings/config_general.h"
-#include "devtools/watchers/debug_watcher_mgr.h"
+#include "devtools/console/debug_watcher_mgr.h"
 #include "engine/base/format.h"
 #include "engine/canvas/text.h"
 #include "engine/reflect/type.h"

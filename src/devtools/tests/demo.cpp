@@ -17,6 +17,7 @@
 #include "platform/json_data.h"
 #include "platform/sdk/brevant_platform.h"
 #include "platform/sdk/format_checker.h"
+#include "platform/sdk/google_platform.h"
 #include "platform/sdk/login_mgr.h"
 #include "platform/sdk/mobile_mail_platform.h"
 #include "platform/sdk/orvo_function.h"
@@ -25,7 +26,6 @@
 #include "platform/sdk/permission_manager.h"
 #include "platform/sdk/telephone_verify_platform.h"
 #include "platform/services/facebook_platform.h"
-#include "platform/services/google_platform.h"
 #include "platform/services/real_time_voice_platform.h"
 #include "platform/services/social_platforms.h"
 

@@ -1,6 +1,6 @@
 #include "platform/sdk/brevant_platform.h"
 
-#include "platform/services/google_platform.h"
+#include "platform/sdk/google_platform.h"
 
 namespace kavrix {
 

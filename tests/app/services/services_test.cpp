@@ -9,7 +9,7 @@
 #include "engine/canvas/events/event_data.h"
 #include "engine/device/attribution.h"
 #include "engine/device/image_picker.h"
-#include "platform/sdk/orvo.h"
+#include "platform/orvo.h"
 #include "platform/sdk/orvo_tools.h"
 #include "support/game/shell_test.h"
 #include "support/native_recorder.h"

@@ -1,6 +1,6 @@
 #include "app/shell/scene_entry.h"
+#include "devtools/console/debug_watcher_mgr.h"
 #include "devtools/console/wnd_form_develop_wnd.h"
-#include "devtools/watchers/debug_watcher_mgr.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/canvas/canvas_scaler.h"

@@ -5,7 +5,7 @@
 #include "engine/device/image_picker.h"
 #include "engine/device/native_messages.h"
 #include "engine/device/push_messaging.h"
-#include "platform/sdk/orvo.h"
+#include "platform/orvo.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/services/apps_flyer_tracker_callbacks.h"
 #include "platform/services/gcloud_voice.h"

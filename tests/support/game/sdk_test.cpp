@@ -2,13 +2,13 @@
 
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "platform/orvo.h"
+#include "platform/sdk/google_platform.h"
+#include "platform/sdk/ios_platform.h"
 #include "platform/sdk/mobile_mail_platform.h"
-#include "platform/sdk/orvo.h"
 #include "platform/sdk/orvo_platform.h"
 #include "platform/sdk/telephone_verify_platform.h"
 #include "platform/services/facebook_platform.h"
-#include "platform/services/google_platform.h"
-#include "platform/services/ios_platform.h"
 #include "platform/services/real_time_voice_platform.h"
 
 namespace kavrix::test {

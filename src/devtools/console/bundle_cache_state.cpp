@@ -1,4 +1,4 @@
-#include "devtools/watchers/bundle_cache_state.h"
+#include "devtools/console/bundle_cache_state.h"
 
 #include <filesystem>
 

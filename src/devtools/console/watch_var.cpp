@@ -1,4 +1,4 @@
-#include "devtools/watchers/watch_var.h"
+#include "devtools/console/watch_var.h"
 
 #include "devtools/console/debug_console_base_behaviour.h"
 

@@ -1,4 +1,4 @@
-#include "devtools/watchers/debug_watcher_mgr.h"
+#include "devtools/console/debug_watcher_mgr.h"
 
 #include <malloc.h>
 
@@ -11,9 +11,9 @@
 #include "app/settings/g_defines.h"
 #include "content/resources/pool_mgr.h"
 #include "core/vq_random.h"
+#include "devtools/console/bundle_cache_state.h"
 #include "devtools/console/debug_console_base_behaviour.h"
-#include "devtools/watchers/bundle_cache_state.h"
-#include "devtools/watchers/watch_var.h"
+#include "devtools/console/watch_var.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/format.h"
 #include "engine/base/frame_time.h"

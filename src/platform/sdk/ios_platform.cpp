@@ -1,4 +1,4 @@
-#include "platform/services/ios_platform.h"
+#include "platform/sdk/ios_platform.h"
 
 #include "engine/base/numbers.h"
 #include "platform/json_data.h"

@@ -1,4 +1,4 @@
-#include "platform/services/google_platform.h"
+#include "platform/sdk/google_platform.h"
 
 #include "engine/base/engine_log.h"
 #include "platform/sdk/sdk_module_binding.h"

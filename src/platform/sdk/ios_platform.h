@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/ordered_map.h"
-#include "platform/services/store_module.h"
+#include "platform/sdk/store_module.h"
 
 namespace kavrix {
 
