@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "engine/render/bitmap.h"
 
 namespace kavrix {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/device/window.h"
 #include "engine/engine.h"
+#include "engine/window.h"
 
 namespace kavrix {
 

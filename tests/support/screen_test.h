@@ -6,8 +6,8 @@
 // With KAVRIX_SHOTS set to a folder, each named shot is also saved there as a PNG file, to be looked at.
 #pragma once
 
-#include "engine/device/window.h"
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
+#include "engine/window.h"
 #include "support/engine_test.h"
 
 namespace kavrix {

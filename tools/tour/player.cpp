@@ -4,12 +4,12 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/files.h"
 #include "engine/base/jobs.h"
 #include "engine/base/text.h"
 #include "engine/canvas/events/simulated_user.h"
 #include "engine/canvas/text.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/render_loop.h"
 
 namespace kavrix::tour {

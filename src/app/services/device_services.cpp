@@ -3,9 +3,9 @@
 #include "app/services/device_reports.h"
 #include "app/services/services_types.h"
 #include "engine/device/quality_settings.h"
-#include "engine/device/system_info.h"
 #include "engine/device/url_opener.h"
 #include "engine/reflect/type.h"
+#include "engine/render/system_info.h"
 #include "ui/framework/wnd_form.h"
 
 namespace kavrix {

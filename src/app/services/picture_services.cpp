@@ -4,8 +4,8 @@
 #include "app/process/base_proc_lua.h"
 #include "app/services/picture_shapes.h"
 #include "app/services/services_types.h"
-#include "engine/device/image_picker.h"
 #include "engine/reflect/type.h"
+#include "engine/render/image_picker.h"
 #include "platform/sdk/orvo_function.h"
 #include "platform/sdk/orvo_platform.h"
 

@@ -1,7 +1,7 @@
 // The two shapes in which players' pictures are handed on. Both are opaque.
 #pragma once
 
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 
 namespace kavrix {
 

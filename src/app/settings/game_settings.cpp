@@ -4,8 +4,8 @@
 #include "core/log.h"
 #include "engine/device/quality_settings.h"
 #include "engine/device/screen.h"
-#include "engine/device/system_info.h"
 #include "engine/reflect/type.h"
+#include "engine/render/system_info.h"
 
 namespace kavrix {
 

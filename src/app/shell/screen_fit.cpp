@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/numbers.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/device/screen.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "ui/framework/wnd_root.h"
 

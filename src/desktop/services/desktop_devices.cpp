@@ -1,10 +1,10 @@
 #include "desktop/services/desktop_devices.h"
 
 #include "engine/base/application.h"
+#include "engine/base/bitmap.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/device/native_messages.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/render_loop.h"
 #include "platform/sdk/orvo_tools.h"
 

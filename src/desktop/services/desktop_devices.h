@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/device/attribution.h"
-#include "engine/device/image_picker.h"
 #include "engine/device/voice_engine.h"
+#include "engine/render/image_picker.h"
 
 namespace kavrix {
 

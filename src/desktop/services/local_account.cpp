@@ -6,7 +6,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
-#include "engine/device/system_info.h"
+#include "engine/render/system_info.h"
 #include "engine/web/reachability.h"
 #include "platform/json_data.h"
 #include "platform/orvo.h"

@@ -4,9 +4,9 @@
 #include "devtools/console/bundle_cache_state.h"
 #include "engine/base/format.h"
 #include "engine/base/frame_time.h"
-#include "engine/device/system_info.h"
 #include "engine/gui/gui.h"
 #include "engine/reflect/class_info.h"
+#include "engine/render/system_info.h"
 
 namespace kavrix {
 

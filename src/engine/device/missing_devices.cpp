@@ -4,7 +4,6 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/service.h"
 #include "engine/device/attribution.h"
-#include "engine/device/image_picker.h"
 #include "engine/device/native_messages.h"
 #include "engine/device/push_messaging.h"
 #include "engine/device/url_opener.h"
@@ -71,17 +70,8 @@ public:
 
 }  // namespace
 
-void NoImagePicker::PickFromGallery() {
-    NativeMessages::Post([] { Current().imagePicked.Invoke(nullptr); });
-}
-
-void NoImagePicker::SaveScreenshot() {
-    NativeMessages::Post([] { Current().imageSaved.Invoke(std::nullopt); });
-}
-
 PushMessaging& PushMessaging::Current() { return *ServiceOr<PushMessaging, NoPushMessaging>(); }
 Attribution& Attribution::Current() { return *ServiceOr<Attribution, NoAttribution>(); }
-ImagePicker& ImagePicker::Current() { return *ServiceOr<ImagePicker, NoImagePicker>(); }
 UrlOpener& UrlOpener::Current() { return *ServiceOr<UrlOpener, NoUrlOpener>(); }
 WebViews& WebViews::Current() { return *ServiceOr<WebViews, NoWebViews>(); }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/base/bitmap.h"
 #include "engine/reflect/type.h"
-#include "engine/render/bitmap.h"
 
 namespace kavrix {
 namespace {

@@ -2,8 +2,8 @@
 // while text is edited. A part of the window.
 #pragma once
 
+#include "engine/base/bitmap.h"
 #include "engine/base/math.h"
-#include "engine/render/bitmap.h"
 
 union SDL_Event;
 

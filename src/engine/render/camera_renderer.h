@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 
 namespace kavrix {
 

@@ -2,7 +2,6 @@
 
 #include "engine/device/quality_settings.h"
 #include "engine/device/screen.h"
-#include "engine/device/system_info.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/render/import/render_importers.h"
@@ -13,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
+#include "engine/render/system_info.h"
 
 namespace kavrix {
 namespace {

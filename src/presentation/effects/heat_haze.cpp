@@ -1,10 +1,10 @@
 #include "presentation/effects/heat_haze.h"
 
 #include "engine/device/screen.h"
-#include "engine/device/system_info.h"
 #include "engine/reflect/type.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/system_info.h"
 #include "presentation/effects/camera_screenshot.h"
 
 namespace kavrix {

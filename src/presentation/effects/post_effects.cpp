@@ -2,13 +2,13 @@
 
 #include "core/vq_debug.h"
 #include "engine/assets/resources.h"
-#include "engine/device/system_info.h"
 #include "engine/reflect/type.h"
 #include "engine/render/graphics.h"
 #include "engine/render/living.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "engine/render/system_info.h"
 
 namespace kavrix {
 

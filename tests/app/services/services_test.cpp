@@ -8,7 +8,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/events/event_data.h"
 #include "engine/device/attribution.h"
-#include "engine/device/image_picker.h"
+#include "engine/render/image_picker.h"
 #include "platform/orvo.h"
 #include "platform/sdk/orvo_tools.h"
 #include "support/game/shell_test.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/device/quality_settings.h"
 #include "engine/device/screen.h"
-#include "engine/device/system_info.h"
+#include "engine/render/system_info.h"
 #include "support/game/game_test.h"
 #include "support/served_content.h"
 

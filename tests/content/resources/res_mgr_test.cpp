@@ -4,7 +4,7 @@
 #include "content/resources/cache_manager.h"
 #include "content/resources/resource_unloader.h"
 #include "engine/assets/text_asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/prefab.h"

@@ -1,9 +1,9 @@
 #include "engine/device/native_messages.h"
 
-#include "engine/device/image_picker.h"
 #include "engine/device/native_bridge.h"
 #include "engine/device/push_messaging.h"
 #include "engine/reflect/type.h"
+#include "engine/render/image_picker.h"
 #include "engine/scene/behaviour.h"
 #include "support/engine_test.h"
 #include "support/native_recorder.h"

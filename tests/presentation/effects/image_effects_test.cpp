@@ -1,5 +1,5 @@
-#include "engine/device/system_info.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/system_info.h"
 #include "presentation/effects/camera_screenshot.h"
 #include "presentation/effects/effect_stage.h"
 #include "presentation/effects/heat_haze.h"

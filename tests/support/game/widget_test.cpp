@@ -1,11 +1,11 @@
 #include "support/game/widget_test.h"
 
 #include "engine/assets/resources.h"
+#include "engine/base/bitmap.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/canvas/events/graphic_raycaster.h"
-#include "engine/render/bitmap.h"
 #include "engine/scene/prefab.h"
 #include "support/canvas_builder.h"
 

@@ -1,6 +1,6 @@
 #include "content/resources/res_mgr.h"
+#include "engine/base/bitmap.h"
 #include "engine/canvas/image.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/game/ui_test.h"
 

@@ -1,7 +1,7 @@
 // A picture in the making: shapes are filled with paints, each on top of what is there.
 #pragma once
 
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "sample_art/painting/shape.h"
 
 namespace kavrix::art {

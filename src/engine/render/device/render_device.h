@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 #include "engine/render/property_id.h"
 #include "engine/render/render_state.h"
 

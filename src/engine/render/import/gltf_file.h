@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/format.h"
-#include "engine/render/bitmap.h"
 
 namespace tinygltf {
 class Model;

@@ -1,4 +1,4 @@
-#include "engine/device/window.h"
+#include "engine/window.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

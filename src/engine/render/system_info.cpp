@@ -1,4 +1,4 @@
-#include "engine/device/system_info.h"
+#include "engine/render/system_info.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "engine/render/bitmap.h"
+#include "engine/base/bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
