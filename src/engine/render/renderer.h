@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -22,6 +23,10 @@ public:
 class Renderer : public Behaviour, public Drawable {
 public:
     using Materials = std::vector<std::shared_ptr<Material>>;
+
+    // Beside the renderers made just before and after it, which a camera culls one after the other.
+    static void* operator new(std::size_t size) { return scene_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::Release(block, size); }
 
     // An empty slot draws nothing.
     const Materials& sharedMaterials() const { return _materials; }
