@@ -17,7 +17,8 @@ namespace kavrix {
 class RendererFilter {
 public:
     virtual ~RendererFilter() = default;
-    virtual bool Shows(const class Renderer& renderer, const Camera& camera) = 0;
+    // For the camera of `list`, during its culling.
+    virtual bool Shows(const class Renderer& renderer, const DrawList& list) = 0;
 };
 
 class Renderer : public Behaviour, public Drawable {
