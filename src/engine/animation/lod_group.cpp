@@ -1,6 +1,7 @@
 #include "engine/animation/lod_group.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/device/quality_settings.h"
 #include "engine/reflect/type.h"
@@ -16,18 +17,36 @@ void LOD::Describe(Type<LOD>& type) {
         .Field("fadeTransitionWidth", &LOD::fadeTransitionWidth, Script | Stored);
 }
 
-// A new filter for each set of levels lets go of the renderers of the previous one.
+// A new filter for each set of levels lets go of the renderers of the previous one. The level is chosen once for all
+// the group's renderers in a camera's pass, unless the group or the camera moves meanwhile, as a player that catches up
+// may make them do.
 class LODGroup::Filter : public RendererFilter {
 public:
     explicit Filter(const LODGroup& group) : _group(group) {}
 
-    bool Shows(const Renderer& renderer, const Camera& camera) override {
-        const LOD* level = _group.LevelFor(camera);
-        return level && std::ranges::any_of(level->renderers, [&](const auto& each) { return each == &renderer; });
+    bool Shows(const Renderer& renderer, const DrawList& list) override {
+        const Camera& camera = list.camera();
+        const Key key{list.pass(), _group.transform().worldVersion(), camera.transform().worldVersion()};
+        if (!std::exchange(_chosen, true) || key != _key) {
+            _key = key;
+            _level = _group.LevelFor(camera);
+        }
+        return _level && std::ranges::any_of(_level->renderers, [&](const auto& each) { return each == &renderer; });
     }
 
 private:
+    struct Key {
+        std::uint64_t pass = 0;
+        std::uint32_t groupVersion = 0;
+        std::uint32_t cameraVersion = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
     const LODGroup& _group;
+    bool _chosen = false;
+    Key _key;
+    const LOD* _level = nullptr;
 };
 
 void LODGroup::SetLODs(std::vector<LOD> lods) {

@@ -4,14 +4,24 @@
 #include <bit>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/per_run.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_loop.h"
 
 namespace kavrix {
 
+namespace {
+
+struct Passes {
+    std::uint64_t begun = 0;
+};
+
+}  // namespace
+
 void DrawList::Begin(const Camera& camera) {
     _camera = &camera;
+    _pass = ++PerRun<Passes>().begun;
     _cullingMask = static_cast<std::uint32_t>(camera.cullingMask());
     _items.clear();
 

@@ -34,6 +34,8 @@ public:
     void Begin(const Camera& camera);
 
     const Camera& camera() const { return *_camera; }
+    // Different for each Begin of the run, so that work done once for a camera's pass can be kept for its length.
+    std::uint64_t pass() const { return _pass; }
     bool SeesLayer(int layer) const { return (_cullingMask >> (layer & 31) & 1) != 0; }
     // Whether any of the box, in world space, may lie within the camera's view.
     bool Sees(const Bounds& bounds) const;
@@ -59,6 +61,7 @@ private:
     void Sort();
 
     const Camera* _camera = nullptr;
+    std::uint64_t _pass = 0;
     std::uint32_t _cullingMask = 0;
     std::array<Vector4, 6> _planes;
     Vector4 _depthPlane;

@@ -68,7 +68,7 @@ void Renderer::SubmitVisible(DrawList& list) {
         Guarded("Renderer.Submit", [&] {
             const Bounds bounds = renderer.bounds();
             if (!list.Sees(bounds)) return;
-            if (const auto filter = renderer._filter.lock(); filter && !filter->Shows(renderer, list.camera())) return;
+            if (const auto filter = renderer._filter.lock(); filter && !filter->Shows(renderer, list)) return;
             renderer._lastSeenFrame = frame;
             renderer._submittedOptions = renderer.MakeDrawOptions();
             renderer.Submit(list, bounds);

@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -16,12 +17,17 @@ namespace kavrix {
 class RendererFilter {
 public:
     virtual ~RendererFilter() = default;
-    virtual bool Shows(const class Renderer& renderer, const Camera& camera) = 0;
+    // For the camera of `list`, during its culling.
+    virtual bool Shows(const class Renderer& renderer, const DrawList& list) = 0;
 };
 
 class Renderer : public Behaviour, public Drawable {
 public:
     using Materials = std::vector<std::shared_ptr<Material>>;
+
+    // Beside the renderers made just before and after it, which a camera culls one after the other.
+    static void* operator new(std::size_t size) { return scene_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::Release(block, size); }
 
     // An empty slot draws nothing.
     const Materials& sharedMaterials() const { return _materials; }

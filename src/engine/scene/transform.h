@@ -3,6 +3,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -80,6 +81,10 @@ public:
 
     void OnLoaded() override { Invalidate(); }
     static void Describe(Type<Transform>& type);
+
+    // Beside the transforms made just before and after it: a skeleton's bones lie side by side.
+    static void* operator new(std::size_t size) { return scene_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::Release(block, size); }
 
 protected:
     // For a transform that derives its local position from something else.

@@ -1,0 +1,94 @@
+#include "engine/scene/scene_pool.h"
+
+#include <array>
+#include <mutex>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace kavrix::scene_pool {
+namespace {
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kSlabBytes = 32 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Trivially destroyed, so that a component that ends after the statics still has somewhere to go back to. Slabs are
+// kept for the life of the process: what is given back is used again by the next component of its size.
+struct SizeClass {
+    FreeBlock* freeBlocks = nullptr;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+struct Pool {
+    std::mutex mutex;
+    std::array<SizeClass, kLargest / kGrain + 1> sizes{};
+};
+
+static_assert(std::is_trivially_destructible_v<Pool>);
+
+Pool& ThePool() {
+    static constinit Pool pool;
+    return pool;
+}
+
+std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+
+// Under the address sanitizer, a block that is not handed out reads as freed memory, so that a component used after
+// its end is still caught.
+void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, size);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+}
+
+}  // namespace
+
+void* Allocate(std::size_t size) {
+    const std::size_t rounded = Rounded(size);
+    if (rounded > kLargest) return ::operator new(size);
+    Pool& pool = ThePool();
+    const std::scoped_lock lock(pool.mutex);
+    SizeClass& kind = pool.sizes[rounded / kGrain];
+    if (FreeBlock* block = kind.freeBlocks) {
+        Unpoison(block, rounded);
+        kind.freeBlocks = block->next;
+        return block;
+    }
+    if (kind.end - kind.next < static_cast<std::ptrdiff_t>(rounded)) {
+        kind.next = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(64)));
+        kind.end = kind.next + kSlabBytes;
+        Poison(kind.next, kSlabBytes);
+    }
+    std::byte* block = std::exchange(kind.next, kind.next + rounded);
+    Unpoison(block, rounded);
+    return block;
+}
+
+void Release(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    const std::size_t rounded = Rounded(size);
+    if (rounded > kLargest) return ::operator delete(block, size);
+    Pool& pool = ThePool();
+    const std::scoped_lock lock(pool.mutex);
+    FreeBlock*& reused = pool.sizes[rounded / kGrain].freeBlocks;
+    reused = ::new (block) FreeBlock{reused};
+    Poison(block, rounded);
+}
+
+}  // namespace kavrix::scene_pool
