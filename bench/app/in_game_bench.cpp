@@ -7,7 +7,7 @@
 namespace kavrix {
 namespace {
 
-constexpr int kMeadowFrames = 300;
+constexpr int kMeadowFrames = 100;
 
 // The drawing of the pictures happens on threads of the graphics driver; this is the frame loop's own share.
 double MainThreadSeconds() {
