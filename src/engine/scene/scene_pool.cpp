@@ -21,6 +21,12 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// The head of each slab, which links it to the one made before; blocks are cut from the rest. Through these links
+// every slab stays reachable from the pool, even when all its blocks are given back.
+struct alignas(64) Slab {
+    Slab* previous;
+};
+
 // Trivially destroyed, so that a component that ends after the statics still has somewhere to go back to. Slabs are
 // kept for the life of the process: what is given back is used again by the next component of its size.
 struct SizeClass {
@@ -32,6 +38,7 @@ struct SizeClass {
 struct Pool {
     std::mutex mutex;
     std::array<SizeClass, kLargest / kGrain + 1> sizes{};
+    Slab* slabs = nullptr;
 };
 
 static_assert(std::is_trivially_destructible_v<Pool>);
@@ -71,9 +78,11 @@ void* Allocate(std::size_t size) {
         return block;
     }
     if (kind.end - kind.next < static_cast<std::ptrdiff_t>(rounded)) {
-        kind.next = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(64)));
-        kind.end = kind.next + kSlabBytes;
-        Poison(kind.next, kSlabBytes);
+        auto* slab = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(alignof(Slab))));
+        pool.slabs = ::new (slab) Slab{pool.slabs};
+        kind.next = slab + sizeof(Slab);
+        kind.end = slab + kSlabBytes;
+        Poison(kind.next, kind.end - kind.next);
     }
     std::byte* block = std::exchange(kind.next, kind.next + rounded);
     Unpoison(block, rounded);
