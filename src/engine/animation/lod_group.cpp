@@ -1,7 +1,6 @@
 #include "engine/animation/lod_group.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/device/quality_settings.h"
 #include "engine/reflect/type.h"
@@ -27,7 +26,7 @@ public:
     bool Shows(const Renderer& renderer, const DrawList& list) override {
         const Camera& camera = list.camera();
         const Key key{list.pass(), _group.transform().worldVersion(), camera.transform().worldVersion()};
-        if (!std::exchange(_chosen, true) || key != _key) {
+        if (key != _key) {
             _key = key;
             _level = _group.LevelFor(camera);
         }
@@ -35,6 +34,7 @@ public:
     }
 
 private:
+    // No pass is numbered 0, so the first key always differs.
     struct Key {
         std::uint64_t pass = 0;
         std::uint32_t groupVersion = 0;
@@ -44,7 +44,6 @@ private:
     };
 
     const LODGroup& _group;
-    bool _chosen = false;
     Key _key;
     const LOD* _level = nullptr;
 };
