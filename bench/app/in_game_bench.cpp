@@ -2,6 +2,7 @@
 
 #include "support/bench.h"
 #include "support/game/sample_site.h"
+#include "support/sample_login.h"
 #include "tour/player.h"
 
 namespace kavrix {
@@ -14,13 +15,6 @@ double MainThreadSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-void StartToLogin(tour::Player& player, bool mustDownload) {
-    player.ForbidErrors();
-    player.Tap("WndForm_LunchGame/Start");
-    if (mustDownload) player.Tap("DownloadCheck/Confirm");
-    player.WaitFor("WndForm_LoginGame/Login");
 }
 
 void LoginToMeadow(tour::Player& player) {
@@ -38,13 +32,13 @@ const bench::Case kInGame("app/in-game", [](bench::Report& report) {
     test::SampleSite site;
     {
         tour::Player first(site.clientOptions());
-        StartToLogin(first, true);
+        bench::StartToLogin(first, true);
         first.End();
     }
     ClientOptions drawn = site.clientOptions();
     drawn.display = ClientDisplay::Offscreen;
     tour::Player player(drawn);
-    StartToLogin(player, false);
+    bench::StartToLogin(player, false);
     double before = bench::ProcessorSeconds();
     LoginToMeadow(player);
     report.Figure("warm login to the meadow, processor time", bench::ProcessorSeconds() - before, {}, "s");

@@ -1,5 +1,6 @@
 #include "support/bench.h"
 #include "support/game/sample_site.h"
+#include "support/sample_login.h"
 #include "tour/player.h"
 
 namespace kavrix {
@@ -10,10 +11,7 @@ const bench::Case kWarmStart("app/warm start", [](bench::Report& report) {
     test::SampleSite site;
     const auto startToLogin = [&](bool mustDownload) {
         tour::Player player(site.clientOptions());
-        player.ForbidErrors();
-        player.Tap("WndForm_LunchGame/Start");
-        if (mustDownload) player.Tap("DownloadCheck/Confirm");
-        player.WaitFor("WndForm_LoginGame/Login");
+        bench::StartToLogin(player, mustDownload);
     };
     startToLogin(true);
 

@@ -1,6 +1,7 @@
 #include "devtools/console/debug_console.h"
 #include "support/bench.h"
 #include "support/game/sample_site.h"
+#include "support/sample_login.h"
 #include "tour/player.h"
 
 namespace kavrix {
@@ -10,10 +11,7 @@ namespace {
 const bench::Case kClosedConsole("devtools/console", [](bench::Report& report) {
     test::SampleSite site;
     tour::Player player(site.clientOptions());
-    player.ForbidErrors();
-    player.Tap("WndForm_LunchGame/Start");
-    player.Tap("DownloadCheck/Confirm");
-    player.WaitFor("WndForm_LoginGame/Login");
+    bench::StartToLogin(player, true);
     const Handle<DebugConsole> console = DebugConsole::Instance();
     if (!console || console->isOpen()) return report.Fail("closed console", "the sample has no closed console");
 
