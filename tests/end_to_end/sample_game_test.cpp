@@ -142,6 +142,17 @@ TEST_F(SampleGame, ChangedScriptDownloadsOnlyItsBundleAndShows) {
     EXPECT_THAT(DownloadedBundles(), ElementsAre("unload"));
 }
 
+TEST_F(SampleGame, FailingScriptEndsTheWaitAtOnceWithItsError) {
+    pack::FileSet sources = SampleSite::Sources();
+    sources.at("scripts/Windows/WndForm_ServerList.lua") +=
+        "function WndForm_ServerList.ShowServer(ui) error('the server list is broken') end";
+    site.Publish(sources);
+
+    // The login's wait ends with the script's error, instead of the player's whole patience.
+    EXPECT_THAT([&] { Install(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("the server list is broken")));
+}
+
 TEST_F(SampleGame, OutdatedApplicationIsAskedToUpdate) {
     site.host().Put("AppVersionList.xml", R"(<versions><ver version="2.0.0"/></versions>)");
     Start();
@@ -154,12 +165,14 @@ TEST_F(SampleGame, AbsentHostEndsInTheErrorBox) {
     const std::string deadAddress = TestHost().address();
     WriteFileAtomically(settings, Replace(*ReadFileText(settings), site.host().address(), deadAddress));
     Start();
+    player->TolerateErrors();
     ExpectBoxThenQuit(kErrorBox);
 }
 
 TEST_F(SampleGame, DamagedBundleEndsInTheErrorBoxAndIsFetchedAgainNextTime) {
     site.host().SetFault("Android/design", Fault::FlippedByte);
     Start();
+    player->TolerateErrors();
     AcceptDownload();
     ExpectBoxThenQuit(kErrorBox);
 
@@ -200,6 +213,7 @@ TEST_F(SampleGame, LostServerIsReconnectedAndOneThatStaysAwayLeadsBackToTheLogin
     EXPECT_THAT(player->errors(), IsEmpty());
 
     site.StopServer();
+    player->TolerateErrors();
     player->Tap("WndForm_LunchGame/Start");
     ReachLogin();
     EXPECT_FALSE(player->Find("WndForm_ChatRoom"));

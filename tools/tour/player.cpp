@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include "engine/base/bitmap.h"
 #include "engine/base/files.h"
@@ -30,6 +32,8 @@ Handle<GameObject> FindBelow(const std::vector<Handle<Transform>>& candidates, s
     }
     return nullptr;
 }
+
+bool IsError(const LogEntry& entry) { return entry.type != LogType::Log && entry.type != LogType::Warning; }
 
 }  // namespace
 
@@ -67,12 +71,21 @@ void Player::Wait(double seconds) {
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& happened) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!happened()) {
+        ThrowOnNewError(what);
         if (!_client->running()) throw std::runtime_error("the application quit while waiting for " + what);
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for " + what);
         // The game server answers in real time, and the game's own time-outs must not pass meanwhile.
         std::this_thread::sleep_for(2ms);
         Step();
     }
+}
+
+void Player::ThrowOnNewError(const std::string& what) {
+    const auto unseen = std::span(_log).subspan(std::exchange(_logChecked, _log.size()));
+    if (_errorsTolerated) return;
+    const auto error = std::ranges::find_if(unseen, IsError);
+    if (error != unseen.end())
+        throw std::runtime_error("an error was logged while waiting for " + what + ": " + error->message);
 }
 
 void Player::Perform(Routine action) {
@@ -131,7 +144,7 @@ void Player::SavePicture(const std::filesystem::path& file) {
 std::vector<std::string> Player::errors() const {
     std::vector<std::string> errors;
     for (const LogEntry& entry : _log) {
-        if (entry.type != LogType::Log && entry.type != LogType::Warning) errors.push_back(entry.message);
+        if (IsError(entry)) errors.push_back(entry.message);
     }
     return errors;
 }

@@ -1,6 +1,7 @@
 // Somebody who plays the whole application by touch, on a virtual clock: the tour and the end-to-end tests. Objects are
 // named as "Window/Child", where each name is looked for at any depth below the one before it. Whatever does not happen
-// in time is an exception that says what was awaited.
+// in time is an exception that says what was awaited; an error that the client logs, a failed script among them, ends
+// the wait at once with that error, unless the errors are tolerated.
 #pragma once
 
 #include <vector>
@@ -18,8 +19,10 @@ public:
     // Starts the application. The options' clock is replaced.
     explicit Player(ClientOptions options);
 
-    // From now on a logged error ends the step that finds it, as an exception.
+    // From now on a logged error ends the step that finds it, as an exception, and not only a wait.
     void ForbidErrors() { _errorsForbidden = true; }
+    // From now on logged errors end no wait: for a run that provokes them, such as a damaged download.
+    void TolerateErrors() { _errorsTolerated = true; }
 
     // One frame. It waits briefly for transfers and decoding, so that game time does not run away from them.
     void Step();
@@ -55,9 +58,14 @@ public:
     void PrintLog() const;
 
 private:
+    void ThrowOnNewError(const std::string& what);
+
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
     std::vector<LogEntry> _log;
     bool _errorsForbidden = false;
+    bool _errorsTolerated = false;
+    // How much of the log a wait has looked through for errors.
+    std::size_t _logChecked = 0;
     EngineLog::Hook _logHook;
     std::optional<DesktopClient> _client;
 };
