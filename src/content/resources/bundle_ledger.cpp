@@ -13,7 +13,8 @@
 namespace kavrix {
 namespace {
 
-// The start-up bundles that come before the folders, and the one that comes after them.
+// The start-up bundles that come before the folders, and the one that comes after them in a download. The reconnect
+// check leaves the single sound bundle out: a changed one does not keep the client from reconnecting.
 constexpr std::array kLeadingBundles{"unload", "customfont", "uitexture", "uifx", "icon", "design", "performance"};
 constexpr const char* kSoundBundle = "sound";
 
@@ -163,8 +164,7 @@ bool BundleLedger::CheckMainBundleHash() const {
     const std::array folders{ResourcesPath::avatarPath(), ResourcesPath::effectPath(), ResourcesPath::ScenePath(),
                              ResourcesPath::soundPath()};
     return std::ranges::all_of(kLeadingBundles, [this](const char* name) { return CheckSingleMainBundleHash(name); }) &&
-           std::ranges::all_of(folders, [this](const auto& folder) { return CheckInternalBundleHash(folder); }) &&
-           CheckSingleMainBundleHash(kSoundBundle);
+           std::ranges::all_of(folders, [this](const auto& folder) { return CheckInternalBundleHash(folder); });
 }
 
 }  // namespace kavrix

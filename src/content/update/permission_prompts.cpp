@@ -51,7 +51,10 @@ bool Confirm(PermissionComp& panel) {
         PermissionManager::Instance().OpenPermissionSetting();
         return true;
     }
-    if (State() != StoragePermission::kDenied) permission.bRestart = true;
+    // A granted permission takes effect only in a new run; any other answer just ends this one.
+    if (State() == StoragePermission::kGranted || State() == StoragePermission::kSentToSettings) {
+        permission.bRestart = true;
+    }
     WndForm::QuitApp();
     return false;
 }

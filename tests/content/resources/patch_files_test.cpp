@@ -208,15 +208,23 @@ TEST_F(Patching, TheVersionCheckTellsTheScriptsOnce) {
     EXPECT_EQ(Check(check), "5");
 }
 
-TEST_F(Patching, TheReconnectCheckNoticesAnyChangedBundle) {
+TEST_F(Patching, TheReconnectCheckNoticesEveryChangedBundleButTheSounds) {
     const auto check = &AssetBundleManager::InitCheckMainManifest;
     RecordEveryHash();
     EXPECT_EQ(Check(check), "4");
-    for (const char* file : {"bundles/sound.bundle/a.txt", "bundles/icon.bundle/a.txt", "bundles/avatar/new.txt"}) {
+    const struct {
+        const char* file;
+        const char* told;
+    } cases[] = {
+        {"bundles/sound.bundle/a.txt", "4"},  // the single sound bundle is no part of the check
+        {"bundles/icon.bundle/a.txt", "3"},
+        {"bundles/avatar/new.txt", "3"},
+    };
+    for (const auto& [file, told] : cases) {
         FileSet changed = kSources;
         changed[file] = "changed";
         content->Publish(changed);
-        EXPECT_EQ(Check(check), "3") << file;
+        EXPECT_EQ(Check(check), told) << file;
     }
     EXPECT_FALSE(bundles().HaveBundleName("avatar/new"));
 

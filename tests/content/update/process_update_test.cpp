@@ -5,6 +5,7 @@
 #include "app/settings/config_mgr.h"
 #include "app/shell/scene_entry.h"
 #include "content/resources/res_mgr.h"
+#include "content/update/storage_permission.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -264,6 +265,14 @@ TEST_F(ProcessUpdateTest, ARefusedPermissionIsAskedForAgainAndAGrantRestarts) {
     ExpectQuitAfter("Agree");
     EXPECT_TRUE(services->restartRequested());
     EXPECT_THAT(host().requests(), IsEmpty());
+}
+
+TEST_F(ProcessUpdateTest, AnUnknownPermissionStateQuitsWithoutARestart) {
+    Launch(PermissionAnswer::Refused);
+    RunFrames(2);
+    StoragePermission::Current().iConfirm_READ_EXTERNAL_STORAGE = 7;
+    ExpectQuitAfter("Agree");
+    EXPECT_FALSE(services->restartRequested());
 }
 
 TEST_F(ProcessUpdateTest, APermissionRefusedForGoodLeadsToTheSettingsPage) {
