@@ -16,9 +16,11 @@ void WndSprite::SetNewSprite(const std::string& newSpriteName) {
     if (newSpriteName != sAssetName) {
         sAssetName = newSpriteName;
         BeginLoad();
-    } else if (!_loading) {
-        CallLuaMethod();
+        return;
     }
+    // The name of the sprite still on its way gives up that load: the callback comes now, and the picture never.
+    _loading = false;
+    CallLuaMethod();
 }
 
 void WndSprite::BeginLoad() {

@@ -8,7 +8,7 @@ namespace kavrix {
 
 class WndSprite : public WndAssetLoader {
 public:
-    // For the sprite that is shown already, the callback comes at once.
+    // For the sprite that is shown already, or the one still loading, the callback comes at once and nothing loads.
     void SetNewSprite(const std::string& newSpriteName);
 
     static void Describe(Type<WndSprite>& type);

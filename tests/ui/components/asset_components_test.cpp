@@ -36,7 +36,6 @@ TEST_F(AssetComponents, ASpriteArrivesHoweverLateItIsShownAndHowOftenItIsAskedFo
     RunSeconds(11);
     it.SetActive(true);
     RunFrames();
-    Lua("it:GetComponent(WndSprite):SetNewSprite('star')");
     EXPECT_EQ(Done(), 0);
     ASSERT_TRUE(RunUntil([&] { return Done() == 1; }, 0.001f));
     EXPECT_TRUE(it.GetComponent<Image>()->sprite());
@@ -48,6 +47,17 @@ TEST_F(AssetComponents, ASpriteArrivesHoweverLateItIsShownAndHowOftenItIsAskedFo
     EXPECT_EQ(Done(), 2);
     RunSeconds(1);
     EXPECT_EQ(Done(), 3);
+}
+
+TEST_F(AssetComponents, AskingAgainForTheSpriteStillLoadingStopsTheLoad) {
+    GameObject& it = OpenWith(R"({"type": "ZVK_Image"},
+        {"type": "WndSprite", "sBundlePath": "icons", "sAssetName": "star", "sLuaCallbackName": "Done"})");
+    RunFrames();
+    Lua("it:GetComponent(WndSprite):SetNewSprite('star')");
+    EXPECT_EQ(Done(), 1);
+    RunSeconds(11);
+    EXPECT_EQ(Done(), 1);
+    EXPECT_FALSE(it.GetComponent<Image>()->sprite());
 }
 
 TEST_F(AssetComponents, AnEffectIsHandedOverAndMayBeChangedFromItsCallback) {

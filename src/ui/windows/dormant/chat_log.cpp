@@ -38,7 +38,7 @@ Handle<GameObject> ChatLog::MakeRoom(int channel, int view) {
 
 void ChatLog::Append(Handle<GameObject> box, int channel) {
     ChatDataList.push_back({box, channel});
-    if (IsCounted(channel)) ++_ChannelCounter[channel];
+    AddToChannelCounter(channel);
 }
 
 }  // namespace kavrix

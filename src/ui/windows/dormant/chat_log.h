@@ -17,6 +17,9 @@ public:
     static bool IsCounted(int channel) { return channel >= COMMAND && channel <= SYSTEM; }
     // The messages that were ever added.
     int GetChannelCount(int channel) const { return IsCounted(channel) ? _ChannelCounter[channel] : 0; }
+    void AddToChannelCounter(int channel) {
+        if (IsCounted(channel)) ++_ChannelCounter[channel];
+    }
 
     // Shows the boxes of that view and hides the others.
     void ChannelFilter(int view) const;

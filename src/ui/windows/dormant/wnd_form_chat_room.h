@@ -26,6 +26,7 @@ public:
     Handle<GameObject> instGetMessageBox(const std::string& sender, int serverChannel, const std::string& text);
     void instSendMessageBox(const std::string& text);
     int GetChannelCount(int channel) const { return _log.GetChannelCount(channel); }
+    void AddToChannelCounter(int channel) { _log.AddToChannelCounter(channel); }
 
     static void Describe(Type<WndForm_ChatRoom>& type);
 

@@ -65,6 +65,10 @@ TEST_F(ChatRoomTest, AChannelKeepsFiftyBoxesAndEachViewShowsItsOwn) {
     Receive(2, kFriend);
     EXPECT_EQ(View(), "3..52, 50 of 52");
     EXPECT_EQ(chat->GetChannelCount(ChatLog::WORLD), 52);
+    chat->AddToChannelCounter(ChatLog::WORLD);
+    chat->AddToChannelCounter(ChatLog::ALL);
+    EXPECT_EQ(chat->GetChannelCount(ChatLog::WORLD), 53);
+    EXPECT_EQ(chat->GetChannelCount(ChatLog::ALL), 0);
     Tap("_btnChlFriend");
     EXPECT_EQ(View(), "53..54, 2 of 52");
     EXPECT_TRUE(chat->Find("_pnlFriendChoose")->activeSelf());
