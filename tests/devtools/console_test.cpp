@@ -5,6 +5,7 @@
 #include "devtools/console/debug_console.h"
 #include "devtools/console/debug_watcher_mgr.h"
 #include "devtools/console/gm_cmd_manager.h"
+#include "engine/base/numbers.h"
 #include "engine/canvas/events/event_system.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
@@ -219,6 +220,8 @@ TEST_F(ConsoleTest, InformationCommandsReportRealFigures) {
     Type("clearbundlehash");
     EXPECT_FALSE(Preferences::HasKey(ConfigMgr::GetPlayerPrefName(27)));
 
+    Spawn(R"({"name": "Probe", "children": [{"name": "Inner", "children": [{"name": "Innermost"}]}]})");
+    Spawn(R"({"name": "Next"})");
     Type("memsize");
     Type("showrootgameobjects");
     Type("showscreensize");
@@ -226,7 +229,13 @@ TEST_F(ConsoleTest, InformationCommandsReportRealFigures) {
     EXPECT_THAT(logged, Contains(testing::MatchesRegex("Total Texture object  using: [1-9][0-9]* Bytes")));
     EXPECT_THAT(logged, Contains(testing::MatchesRegex("Total TotalAllocatedMemory [0-9]+ Bytes")));
     EXPECT_THAT(logged, Contains(HasSubstr("All GameObjects Root Counts: ")));
-    EXPECT_THAT(logged, Contains("\t3: Main"));
+    const auto placeOf = [&](const std::string& root) {
+        const auto line = std::ranges::find_if(
+            logged, [&](const std::string& each) { return each.starts_with("\t") && each.ends_with(": " + root); });
+        return line == logged.end() ? -1 : ParseInteger(line->substr(1, line->find(':') - 1)).value_or(-1);
+    };
+    EXPECT_EQ(placeOf("Next") - placeOf("Probe"), 3) << "a root is numbered among all the objects";
+    EXPECT_GE(placeOf("Main"), 0);
     EXPECT_THAT(logged, Contains("Final Screen Width: 1280 Height: 720 Aspect: 1.777778"));
 }
 

@@ -181,10 +181,19 @@ TEST_F(DeveloperToolsTest, ModelsArePlacedInRowsThatWrapOnceXHasPassedTheLast) {
     const auto places = TestShader610::Places(5, {-10, 10, 0, 0});
     const std::vector<Vector3> expected{{-10, 0, 0}, {0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {-10, 0, 20}};
     EXPECT_EQ(places, expected);
+}
 
-    const auto thousand = TestShader610::Places(1000, {-80, 90, 100, 0});
-    EXPECT_EQ(std::ranges::count(thousand, 100.f, &Vector3::z), 19) << "-80 to 90, and 100 before the wrap";
-    EXPECT_EQ(thousand.back().z, 100 + 20 * 52);
+TEST_F(DeveloperToolsTest, AThousandEffectsStandInRowsOfEighteen) {
+    temp.Write("app/Resources/we0267.prefab.json", R"({"name": "we0267"})");
+    GameObject::Create().AddComponent<TestShader>().Start2();
+    std::vector<Vector3> places;
+    for (const auto& each : FindObjectsOfType<Transform>()) {
+        if (each->name() == "we0267(Clone)") places.push_back(each->position());
+    }
+    ASSERT_EQ(places.size(), 1000);
+    EXPECT_EQ(std::ranges::count(places, 100.f, &Vector3::z), 18);
+    EXPECT_EQ(std::ranges::max(places, {}, &Vector3::x).x, 90);
+    EXPECT_EQ(std::ranges::max(places, {}, &Vector3::z).z, 100 + 20 * 55) << "the last one in row 56";
 }
 
 TEST_F(DeveloperToolsTest, TheEffectiveControllerIsBelowEveryOverride) {

@@ -36,6 +36,15 @@ TEST_F(SdkDemoTest, ASuccessShowsItsArgumentsAndCarriesOutThePendingAction) {
     OrvoPlatform::Instance().doMsgProcessDelegateSuccess.Fire(TextList{"short", "0123456789" + longId});
     EXPECT_EQ(Demo::shared().status, "Success[2]");
     EXPECT_THAT(Demo::shared().result, HasSubstr("arg0: short\narg1: 0123456789...xxxxxxxxxx\n"));
+    const auto repeated = [](const char* character, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += character;
+        return text;
+    };
+    const std::string ten = repeated("甲", 10), tail = repeated("丙", 10);
+    EXPECT_EQ(Demo::Shortened(ten + repeated("乙", 10) + tail), ten + repeated("乙", 10) + tail)
+        << "thirty characters are shown whole";
+    EXPECT_EQ(Demo::Shortened(ten + repeated("乙", 11) + tail), ten + "..." + tail) << "no character is cut";
     EXPECT_THAT(NativeCalls(), Contains("LoginMgr.BindByBrevantFacebook"));
     EXPECT_EQ(Demo::shared()._afterLoginAction, Action::ACTION_NONE);
 

@@ -39,6 +39,8 @@ constexpr Line kSoundLines[] = {
     {"1@@@17@@@2###k", "OrvoPlatform.doMsgProcessImagePersonalUploadFail(2,k)"},
     {"1@@@18@@@1###l###s###x", "OrvoPlatform.doMsgProcessImageMessageUploadSuccess(l,s)"},
     {"1@@@18@@@0", "OrvoPlatform.doMsgProcessImageMessageUploadFail(0)"},
+    {"1@@@17", "OrvoPlatform.doMsgProcessImagePersonalUploadFail(absent)"},
+    {"1@@@18@@@###", "OrvoPlatform.doMsgProcessImageMessageUploadFail()"},
     {"2@@@1@@@1", "GooglePlatform.doEventInitSucceeded"},
     {"2@@@1@@@2", "GooglePlatform.doEventInitFailed"},
     {"2@@@2", "GooglePlatform.doEventPurchaseSucceeded"},
@@ -120,7 +122,7 @@ TEST_F(SdkLines, EachReachesItsSlot) {
 
 TEST_F(SdkLines, AFaultyOneIsDroppedWithAnErrorThatRepeatsNoArgument) {
     for (const char* line :
-         {"1@@@99@@@hunter22", "1@@@17", "1@@@17@@@hunter22", "1@@@17@@@1", "1@@@18@@@1###hunter22", "1@@@9@@@hunter22",
+         {"1@@@99@@@hunter22", "1@@@17@@@hunter22", "1@@@17@@@1", "1@@@18@@@1###hunter22", "1@@@9@@@hunter22",
           R"(1@@@9@@@{"reply":"hunter22"})", R"(1@@@9@@@{"reply":4294967395})", "2@@@4", "2@@@9@@@hunter22", "4@@@1",
           "4@@@1@@@Send_Request_Data###{}", R"(5@@@12@@@{"a":"hunter22"})", "7@@@1@@@1###2###3", "0@@@3",
           R"(10@@@1@@@7###1###{"height":"hunter22"}###[])", "10@@@1@@@7###1###{}###[1]", "10@@@2@@@[]"}) {

@@ -94,9 +94,10 @@ void Mirror(const LogEntry& entry) {
     }
 }
 
-void CountObjects(const GameObject& object, int& all) {
-    ++all;
-    for (const auto& child : object.children()) CountObjects(*child, all);
+// The object first, then its children, each before its own children.
+void ListObjects(const GameObject& object, std::vector<const GameObject*>& all) {
+    all.push_back(&object);
+    for (const auto& child : object.children()) ListObjects(*child, all);
 }
 
 }  // namespace
@@ -301,15 +302,18 @@ void DebugConsole::CMDClearBundleHash(const Args&) {
 
 void DebugConsole::CMDShowLuaBundleData(const Args&) { ResMgr::Instance().ShowLuaFileList(); }
 
+// A root is named with its place among all the objects.
 void DebugConsole::CMDShowRootGameObjects(const Args&) {
     std::vector<Handle<GameObject>> roots;
     for (const Handle<Scene>& scene : Scene::All())
         std::ranges::copy(scene->GetRootGameObjects(), std::back_inserter(roots));
     std::ranges::copy(Scene::Persistent().GetRootGameObjects(), std::back_inserter(roots));
-    int all = 0;
-    for (const Handle<GameObject>& root : roots) CountObjects(*root, all);
-    VQDebug::LogWarning("~~~~~~~~~~~~~~All GameObjects Total Counts: " + ToText(all));
-    for (std::size_t i = 0; i < roots.size(); ++i) VQDebug::LogWarningFormat("\t{0}: {1}", i, roots[i]->name());
+    std::vector<const GameObject*> all;
+    for (const Handle<GameObject>& root : roots) ListObjects(*root, all);
+    VQDebug::LogWarning("~~~~~~~~~~~~~~All GameObjects Total Counts: " + ToText(all.size()));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]->transform().parent()) VQDebug::LogWarningFormat("\t{0}: {1}", i, all[i]->name());
+    }
     VQDebug::LogWarning("~~~~~~~~~~~~~~All GameObjects Root Counts: " + ToText(roots.size()));
 }
 

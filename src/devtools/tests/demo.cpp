@@ -351,9 +351,11 @@ std::string& LowerCased(std::string& address) { return address = ToLower(address
 
 Demo::Shared& Demo::shared() { return PerRun<Shared>(); }
 
+// Counted in characters as the SDK counts them, so that a name in Chinese is neither cut early nor cut in half.
 std::string Demo::Shortened(const std::string& value) {
-    if (value.size() <= kLongestShown) return value;
-    return value.substr(0, 10) + "..." + value.substr(value.size() - 10);
+    const std::size_t length = Utf16Length(value);
+    if (length <= kLongestShown) return value;
+    return Utf16Substring(value, 0, 10) + "..." + Utf16Substring(value, length - 10);
 }
 
 bool Demo::ModifyQuickAccountPassword() {

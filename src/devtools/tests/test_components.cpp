@@ -137,8 +137,9 @@ void TestShader::Start1() {
     mount.transform().SetLocalRotation(Quaternion::identity());
 }
 
+// Rows of eighteen, from -80 to 90: the row wraps once x has passed 80.
 void TestShader::Start2() {
-    for (const Vector3& place : TestShader610::Places(1000, {-80, 90, 100, 0})) Place("we0267", place);
+    for (const Vector3& place : TestShader610::Places(1000, {-80, 80, 100, 0})) Place("we0267", place);
 }
 
 std::vector<Vector3> TestShader610::Places(int count, const Vector4& limit) {

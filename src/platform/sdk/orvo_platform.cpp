@@ -5,6 +5,12 @@
 #include "platform/sdk/sdk_module_binding.h"
 
 namespace kavrix {
+namespace {
+
+// A result that did not come counts as a failure; one that is no number drops the line.
+bool Uploaded(const SdkArgs& args) { return args && !args->empty() && NumberArgument(args, 0) == 1; }
+
+}  // namespace
 
 OrvoPlatform::OrvoPlatform() : SdkModule("OrvoPlatform") {
     mMsgProcesses = {
@@ -46,12 +52,12 @@ void OrvoPlatform::MsgProcessAdditionalProtocol(const SdkArgs& args) {
 }
 
 void OrvoPlatform::MsgProcessImagePersonalUploadResult(const SdkArgs& args) {
-    if (NumberArgument(args, 0) != 1) return doMsgProcessImagePersonalUploadFail.Fire(args);
+    if (!Uploaded(args)) return doMsgProcessImagePersonalUploadFail.Fire(args);
     doMsgProcessImagePersonalUploadSuccess.Fire(TextList{TextArgument(args, 1)});
 }
 
 void OrvoPlatform::MsgProcessImageMessageUploadResult(const SdkArgs& args) {
-    if (NumberArgument(args, 0) != 1) return doMsgProcessImageMessageUploadFail.Fire(args);
+    if (!Uploaded(args)) return doMsgProcessImageMessageUploadFail.Fire(args);
     const std::string& largeKey = TextArgument(args, 1);
     const std::string& smallKey = TextArgument(args, 2);
     doMsgProcessImageMessageUploadSuccess.Fire(TextList{largeKey, smallKey});

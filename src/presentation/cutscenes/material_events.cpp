@@ -59,18 +59,14 @@ void BlendMaterialValue<T>::FireEvent() {
     if (bLerping) Write(from);
 }
 
+// A step at the very end still writes the end value; blending stops on the first step after it. An event with no
+// length of its own is done at its first step.
 template <class T>
 void BlendMaterialValue<T>::ProcessEvent(float) {
     if (!bLerping) return;
     const float fTimeDuration = duration > 0 ? (Time::time() - startTime) / duration : 1;
     Write(Blend(from, to, fTimeDuration));
-    bLerping = fTimeDuration < 1;
-}
-
-// The event fired up to a frame after its fire time, so its last step would fall short of the end value.
-template <class T>
-void BlendMaterialValue<T>::EndEvent() {
-    if (std::exchange(bLerping, false)) Write(to);
+    bLerping = duration > 0 && fTimeDuration <= 1;
 }
 
 template <class T>

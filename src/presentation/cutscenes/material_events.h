@@ -44,7 +44,6 @@ public:
 private:
     void FireEvent() override;
     void ProcessEvent(float time) override;
-    void EndEvent() override;
 
     float startTime = 0;
     bool bLerping = false;

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/process/base_proc_lua.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/frame_time.h"
 #include "engine/device/input.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -179,9 +181,41 @@ TEST_F(CutScene, StageEventsActAndAStopUndoesTheAttachment) {
     EXPECT_EQ(FindObjectOfType<Terrain>()->heightmapPixelError, 2);
     EXPECT_EQ(story.GetComponent<uSeqVarFromTA>()->fPrevPixelError, 50);
     RunSeconds(1.1f);
-    EXPECT_EQ(material->GetFloat("_A"), 8);
+    EXPECT_NEAR(material->GetFloat("_A"), 8, 0.1f) << "the last step comes a frame short of the end";
     sequencer.Stop();
     EXPECT_TRUE(GameObject::Find("Story/Prop"));
+}
+
+// Quarter-second frames keep game time and playhead exact. Pauses let the game time run ahead of the playhead, so
+// that the blend meets its end while the event still lasts.
+TEST_F(CutScene, AMaterialBlendWritesItsEndOnceMoreAndStopsOnTheStepAfter) {
+    GameObject& story = Spawn(R"({"components": [{"type": "Engine.Sequencer", "duration": 2.5},
+        {"type": "USChangeMatFloatValueByLerp_TA", "fireTime": 0.25, "duration": 2, "goMesh": "@Prop", "sPropertyName": "_A", "fEndValue": 8},
+        {"type": "USChangeMatFloatValueByLerp_TA", "fireTime": 0.25, "duration": 4, "goMesh": "@Prop", "sPropertyName": "_B", "fEndValue": 8}],
+        "children": [{"name": "Prop", "active": false, "components": [{"type": "Engine.MeshRenderer"}]}]})");
+    const auto material = std::make_shared<Material>(Shader::Find("Kavrix/Unlit"));
+    story.GetComponentInChildren<Renderer>(true)->SetSharedMaterial(material);
+    Sequencer& sequencer = *story.GetComponent<Sequencer>();
+    ASSERT_EQ(std::fmod(Time::preciseTime(), 0.25), 0) << "the clock stands on a quarter second";
+    const auto step = [&](int pausedFrames = 0) {
+        if (pausedFrames > 0) sequencer.Pause();
+        RunFrames(pausedFrames, 0.25f);
+        sequencer.Play();
+        RunFrames(1, 0.25f);
+        return material->GetFloat("_A");
+    };
+    sequencer.Play();
+    EXPECT_EQ(step(), 0) << "fired";
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(step(), 4) << "half-way";
+    EXPECT_EQ(step(3), 8) << "at the end, the event lasting";
+    material->SetFloat("_A", -1);
+    EXPECT_EQ(step(), 8) << "still blending on the step at the end";
+    material->SetFloat("_A", -1);
+    EXPECT_EQ(step(), -1) << "no more blending after it";
+
+    while (sequencer.isPlaying()) RunFrames(1, 0.25f);
+    EXPECT_EQ(material->GetFloat("_B"), 6) << "a blend that the sequence's end cuts short keeps its last value";
 }
 
 TEST_F(CutScene, ASoundKeepsStepWithThePlayhead) {
