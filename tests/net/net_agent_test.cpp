@@ -122,6 +122,27 @@ TEST_F(Agent, ReportsAConnectThatFailsAndAMissingFirstRequest) {
     ExpectError("[NetAgent] : firt pkt data is null.");
 }
 
+TEST_F(Agent, OfTwoConnectsInOneFrameTheFirstConnectsAndTheSecondIsReconnectedTo) {
+    RawSocket other = RawSocket::Listen();
+    Lua(Format("assert(agent:Connect('127.0.0.1', {0}, request(5)) and agent:Connect('127.0.0.1', {1}, request(5)))",
+               listener.port(), other.port()));
+    RunFrames();
+    peer = listener.Accept();
+    EXPECT_EQ(std::ranges::count(Logged(), "connecting!"), 1) << "the second routine finds the first one's socket";
+    peer.Send(kKeyPacket);
+    ExpectEvents("success");
+
+    Lua("agent:SetAutoConnect(true, nil)");
+    LoseConnection();
+    RunSeconds(1.1f);
+    ASSERT_THAT(Logged(), Contains(Format("AutoReConnect to server 127.0.0.1:{0} ... 1", other.port())));
+    peer = other.Accept();
+    peer.Send(kKeyPacket);
+    ExpectEvents("success");
+    Lua("agent:Disconnect(true)");
+    TakeErrors();
+}
+
 TEST_F(Agent, AHandlerThatAlwaysTriesAgainGetsOneAttemptAFrame) {
     Lua(R"(connects, sends = 0, 0
            function on.error()
