@@ -6,11 +6,18 @@
 
 #include "engine/base/bitmap.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/text.h"
-#include "engine/canvas/events/simulated_user.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/events/event_system.h"
+#include "engine/canvas/events/execute_events.h"
+#include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text.h"
+#include "engine/device/input.h"
+#include "engine/reflect/type.h"
 #include "engine/render/render_loop.h"
+#include "tour/window_hand.h"
 
 namespace kavrix::tour {
 namespace {
@@ -31,9 +38,65 @@ Handle<GameObject> FindBelow(const std::vector<Handle<Transform>>& candidates, s
     return nullptr;
 }
 
+// Counts the events of one kind that reach its object. It takes no other kind, so that the events go where they went.
+class TapWitness : public Component, public IAnyEventHandler {
+public:
+    static void Describe(Type<TapWitness>& type) { type.Extends<Component>(); }
+
+    bool Handles(EventTriggerType type) const override { return type == watched; }
+    void OnEvent(EventTriggerType, BaseEventData&) override { ++*seen; }
+
+    EventTriggerType watched = EventTriggerType::PointerClick;
+    std::shared_ptr<int> seen = std::make_shared<int>(0);  // outlives an object that the tap destroys
+};
+
+// The nearest that takes the click, or else the press, of a tap at the middle of the control.
+std::optional<std::pair<Handle<GameObject>, EventTriggerType>> TargetOf(const GameObject& control) {
+    const Handle<GameObject> hit = EventSystem::Raycast(ScreenPoint(control).position).gameObject;
+    for (GameObject* object = hit.get(); object; object = object->parent()) {
+        for (const auto type : {EventTriggerType::PointerClick, EventTriggerType::PointerDown}) {
+            if (ExecuteEvents::CanHandleEvent(object, type)) return std::pair{Handle<GameObject>(object), type};
+        }
+    }
+    return std::nullopt;
+}
+
+// What the label shows, in its own space.
+std::optional<Rect> ShownText(const Text& label) {
+    if (!label.isActiveAndEnabled() || label.color().a <= 0) return std::nullopt;
+    const TextLayout& layout = label.layout();
+    std::optional<Rect> shown;
+    for (const TextLayout::Line& line : layout.lines().first(layout.visibleLineCount())) {
+        if (line.width <= 0) continue;
+        const Rect box{line.left, line.bottom(), line.width, line.height};
+        shown = !shown ? box
+                       : Rect::MinMaxRect(std::min(shown->xMin(), box.xMin()), std::min(shown->yMin(), box.yMin()),
+                                          std::max(shown->xMax(), box.xMax()), std::max(shown->yMax(), box.yMax()));
+    }
+    return shown;
+}
+
+// Where a person aims: at the middle of the largest text that the control shows, or at its own middle.
+ScreenPoint AimAt(const GameObject& control) {
+    Canvas::ForceUpdateCanvases();
+    std::optional<Vector3> aim;
+    float largest = 0;
+    for (const auto& label : control.GetComponentsInChildren<Text>()) {
+        const auto shown = ShownText(*label);
+        if (!shown || shown->width * shown->height <= largest) continue;
+        largest = shown->width * shown->height;
+        aim = label->transform().TransformPoint(ToVector3(shown->center()));
+    }
+    const Canvas* canvas = Canvas::Enclosing(control);
+    if (!aim || !canvas) return ScreenPoint(control);
+    return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), *aim);
+}
+
+std::string NameOf(Hand hand) { return hand == Hand::Mouse ? "a mouse click" : "a touch"; }
+
 }  // namespace
 
-Player::Player(ClientOptions options) {
+Player::Player(ClientOptions options, Hand hand) : _hand(hand) {
     options.clock = _clock;
     options.beforeStart = [this, next = options.beforeStart](DesktopServices& services) {
         EngineLog::SetPrinting(false);
@@ -42,11 +105,15 @@ Player::Player(ClientOptions options) {
     };
     try {
         _client.emplace(options);
+        if (_hand != Hand::Feed) _windowHand = std::make_unique<WindowHand>();
     } catch (...) {
         PrintLog();
         throw;
     }
+    TypeRegistry::Instance().Add<TapWitness>("Tour.TapWitness");
 }
+
+Player::~Player() = default;
 
 void Player::Step() {
     Jobs::WaitUntilIdle(20ms);
@@ -105,7 +172,52 @@ void Player::Tap(const std::string& path) {
         const auto object = Find(path);
         return object && SimulatedUser::CanReach(*object);
     });
-    Perform(SimulatedUser::Tap(Find(path)));
+    const Handle<GameObject> control = Find(path);
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(control));
+
+    const auto target = TargetOf(*control);
+    std::shared_ptr<int> seen = std::make_shared<int>(0);
+    if (target) {
+        auto& witness = target->first->AddComponent<TapWitness>();
+        witness.watched = target->second;
+        seen = witness.seen;
+    }
+    const Vector2 aim = AimAt(*control).position;
+    const Handle<GameObject> aimedAt = EventSystem::Raycast(aim).gameObject;
+    const bool reachable = aimedAt && aimedAt->transform().IsChildOf(control->transform());
+    TapByHand(aim);
+    if (target && target->first) {
+        if (const auto witness = target->first->GetComponent<TapWitness>()) DestroyImmediate(witness);
+    }
+    if (target ? *seen > 0 : reachable) return;
+    throw std::runtime_error(Format("{0} at ({1:0.#}, {2:0.#}) on {3} did nothing: it came to {4}", NameOf(_hand),
+                                    aim.x, aim.y, path, aimedAt ? aimedAt->name() : std::string("nothing")));
+}
+
+void Player::TapAt(ScreenPoint point) {
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(point));
+    TapByHand(point.position);
+}
+
+void Player::TapByHand(Vector2 point) {
+    if (_hand == Hand::Mouse) {
+        _windowHand->MoveMouse(point);
+        StepUntilSeen();
+        // As quick as a person's click, which the window may see in one go.
+        _windowHand->PressMouse();
+        _windowHand->ReleaseMouse();
+    } else {
+        _windowHand->PutFinger(point);
+        StepUntilSeen();
+        _windowHand->LiftFinger();
+    }
+    StepUntilSeen();
+}
+
+void Player::StepUntilSeen() {
+    do {
+        Step();
+    } while (InputFeed::pending());
 }
 
 void Player::Type(const std::string& path, const std::string& text) {
