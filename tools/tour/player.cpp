@@ -50,16 +50,38 @@ public:
     std::shared_ptr<int> seen = std::make_shared<int>(0);  // outlives an object that the tap destroys
 };
 
-// The nearest that takes the click, or else the press, of a tap at the middle of the control.
-std::optional<std::pair<Handle<GameObject>, EventTriggerType>> TargetOf(const GameObject& control) {
-    const Handle<GameObject> hit = EventSystem::Raycast(ScreenPoint(control).position).gameObject;
-    for (GameObject* object = hit.get(); object; object = object->parent()) {
-        for (const auto type : {EventTriggerType::PointerClick, EventTriggerType::PointerDown}) {
-            if (ExecuteEvents::CanHandleEvent(object, type)) return std::pair{Handle<GameObject>(object), type};
+// Whether a tap reaches what a tap at the middle of the control reaches: the nearest that takes the click there, or
+// else the press. Where nobody takes either, the tap must land on the control.
+class TapCheck {
+public:
+    explicit TapCheck(GameObject& control) : _control(&control) {
+        const Handle<GameObject> hit = EventSystem::Raycast(ScreenPoint(control).position).gameObject;
+        for (GameObject* object = hit.get(); object && !_witness; object = object->parent()) {
+            for (const auto type : {EventTriggerType::PointerClick, EventTriggerType::PointerDown}) {
+                if (_witness || !ExecuteEvents::CanHandleEvent(object, type)) continue;
+                _witness = &object->AddComponent<TapWitness>();
+                _witness->watched = type;
+                _seen = _witness->seen;
+            }
         }
     }
-    return std::nullopt;
-}
+    ~TapCheck() {
+        if (_witness) DestroyImmediate(_witness);
+    }
+    TapCheck(const TapCheck&) = delete;
+    TapCheck& operator=(const TapCheck&) = delete;
+
+    // A control that the tap took away was reached.
+    bool Reached(const Handle<GameObject>& landedOn) const {
+        if (_seen) return *_seen > 0;
+        return !_control || (landedOn && landedOn->transform().IsChildOf(_control->transform()));
+    }
+
+private:
+    Handle<GameObject> _control;
+    Handle<TapWitness> _witness;
+    std::shared_ptr<int> _seen;
+};
 
 // What the label shows, in its own space.
 std::optional<Rect> ShownText(const Text& label) {
@@ -175,23 +197,14 @@ void Player::Tap(const std::string& path) {
     const Handle<GameObject> control = Find(path);
     if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(control));
 
-    const auto target = TargetOf(*control);
-    std::shared_ptr<int> seen = std::make_shared<int>(0);
-    if (target) {
-        auto& witness = target->first->AddComponent<TapWitness>();
-        witness.watched = target->second;
-        seen = witness.seen;
-    }
     const Vector2 aim = AimAt(*control).position;
-    const Handle<GameObject> aimedAt = EventSystem::Raycast(aim).gameObject;
-    const bool reachable = aimedAt && aimedAt->transform().IsChildOf(control->transform());
-    TapByHand(aim);
-    if (target && target->first) {
-        if (const auto witness = target->first->GetComponent<TapWitness>()) DestroyImmediate(witness);
-    }
-    if (target ? *seen > 0 : reachable) return;
-    throw std::runtime_error(Format("{0} at ({1:0.#}, {2:0.#}) on {3} did nothing: it came to {4}", NameOf(_hand),
-                                    aim.x, aim.y, path, aimedAt ? aimedAt->name() : std::string("nothing")));
+    const TapCheck check(*control);
+    const Landing landing = TapByHand(aim);
+    if (check.Reached(landing.onto)) return;
+    throw std::runtime_error(
+        Format("{0} aimed at ({1:0.#}, {2:0.#}) on {3} did nothing: the game saw it at ({4:0.#}, "
+               "{5:0.#}), on {6}",
+               NameOf(_hand), aim.x, aim.y, path, landing.point.x, landing.point.y, landing.ontoName));
 }
 
 void Player::TapAt(ScreenPoint point) {
@@ -199,19 +212,21 @@ void Player::TapAt(ScreenPoint point) {
     TapByHand(point.position);
 }
 
-void Player::TapByHand(Vector2 point) {
+Player::Landing Player::TapByHand(Vector2 point) {
+    _hand == Hand::Mouse ? _windowHand->MoveMouse(point) : _windowHand->PutFinger(point);
+    StepUntilSeen();
+    const Vector2 seen = Input::mousePosition().xy();
+    const Handle<GameObject> onto = EventSystem::Raycast(seen).gameObject;
+    const Landing landing{seen, onto, onto ? onto->name() : "nothing"};
     if (_hand == Hand::Mouse) {
-        _windowHand->MoveMouse(point);
-        StepUntilSeen();
         // As quick as a person's click, which the window may see in one go.
         _windowHand->PressMouse();
         _windowHand->ReleaseMouse();
     } else {
-        _windowHand->PutFinger(point);
-        StepUntilSeen();
         _windowHand->LiftFinger();
     }
     StepUntilSeen();
+    return landing;
 }
 
 void Player::StepUntilSeen() {

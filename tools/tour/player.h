@@ -68,9 +68,16 @@ public:
     void PrintLog() const;
 
 private:
+    // Where the game saw a tap of the hand, and what lay there.
+    struct Landing {
+        Vector2 point;
+        Handle<GameObject> onto;
+        std::string ontoName;
+    };
+
     // Until the window has seen the hand's events, and the UI has been sent what followed from them.
     void StepUntilSeen();
-    void TapByHand(Vector2 point);
+    Landing TapByHand(Vector2 point);
 
     Hand _hand;
     std::unique_ptr<WindowHand> _windowHand;
