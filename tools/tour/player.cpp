@@ -56,12 +56,13 @@ class TapCheck {
 public:
     explicit TapCheck(GameObject& control) : _control(&control) {
         const Handle<GameObject> hit = EventSystem::Raycast(ScreenPoint(control).position).gameObject;
-        for (GameObject* object = hit.get(); object && !_witness; object = object->parent()) {
+        for (GameObject* object = hit.get(); object; object = object->parent()) {
             for (const auto type : {EventTriggerType::PointerClick, EventTriggerType::PointerDown}) {
-                if (_witness || !ExecuteEvents::CanHandleEvent(object, type)) continue;
+                if (!ExecuteEvents::CanHandleEvent(object, type)) continue;
                 _witness = &object->AddComponent<TapWitness>();
                 _witness->watched = type;
                 _seen = _witness->seen;
+                return;
             }
         }
     }
