@@ -8,11 +8,18 @@
 
 #include "engine/base/bitmap.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/text.h"
-#include "engine/canvas/events/simulated_user.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/events/event_system.h"
+#include "engine/canvas/events/execute_events.h"
+#include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text.h"
+#include "engine/device/input.h"
+#include "engine/reflect/type.h"
 #include "engine/render/render_loop.h"
+#include "tour/window_hand.h"
 
 namespace kavrix::tour {
 namespace {
@@ -35,9 +42,88 @@ Handle<GameObject> FindBelow(const std::vector<Handle<Transform>>& candidates, s
 
 bool IsError(const LogEntry& entry) { return entry.type != LogType::Log && entry.type != LogType::Warning; }
 
+// Counts the events of one kind that reach its object. It takes no other kind, so that the events go where they went.
+class TapWitness : public Component, public IAnyEventHandler {
+public:
+    static void Describe(Type<TapWitness>& type) { type.Extends<Component>(); }
+
+    bool Handles(EventTriggerType type) const override { return type == watched; }
+    void OnEvent(EventTriggerType, BaseEventData&) override { ++*seen; }
+
+    EventTriggerType watched = EventTriggerType::PointerClick;
+    std::shared_ptr<int> seen = std::make_shared<int>(0);  // outlives an object that the tap destroys
+};
+
+// Whether a tap reaches what a tap at the middle of the control reaches: the nearest that takes the click there, or
+// else the press. Where nobody takes either, the tap must land on the control.
+class TapCheck {
+public:
+    explicit TapCheck(GameObject& control) : _control(&control) {
+        const Handle<GameObject> hit = EventSystem::Raycast(ScreenPoint(control).position).gameObject;
+        for (GameObject* object = hit.get(); object; object = object->parent()) {
+            for (const auto type : {EventTriggerType::PointerClick, EventTriggerType::PointerDown}) {
+                if (!ExecuteEvents::CanHandleEvent(object, type)) continue;
+                _witness = &object->AddComponent<TapWitness>();
+                _witness->watched = type;
+                _seen = _witness->seen;
+                return;
+            }
+        }
+    }
+    ~TapCheck() {
+        if (_witness) DestroyImmediate(_witness);
+    }
+    TapCheck(const TapCheck&) = delete;
+    TapCheck& operator=(const TapCheck&) = delete;
+
+    // A control that the tap took away was reached.
+    bool Reached(const Handle<GameObject>& landedOn) const {
+        if (_seen) return *_seen > 0;
+        return !_control || (landedOn && landedOn->transform().IsChildOf(_control->transform()));
+    }
+
+private:
+    Handle<GameObject> _control;
+    Handle<TapWitness> _witness;
+    std::shared_ptr<int> _seen;
+};
+
+// What the label shows, in its own space.
+std::optional<Rect> ShownText(const Text& label) {
+    if (!label.isActiveAndEnabled() || label.color().a <= 0) return std::nullopt;
+    const TextLayout& layout = label.layout();
+    std::optional<Rect> shown;
+    for (const TextLayout::Line& line : layout.lines().first(layout.visibleLineCount())) {
+        if (line.width <= 0) continue;
+        const Rect box{line.left, line.bottom(), line.width, line.height};
+        shown = !shown ? box
+                       : Rect::MinMaxRect(std::min(shown->xMin(), box.xMin()), std::min(shown->yMin(), box.yMin()),
+                                          std::max(shown->xMax(), box.xMax()), std::max(shown->yMax(), box.yMax()));
+    }
+    return shown;
+}
+
+// Where a person aims: at the middle of the largest text that the control shows, or at its own middle.
+ScreenPoint AimAt(const GameObject& control) {
+    Canvas::ForceUpdateCanvases();
+    std::optional<Vector3> aim;
+    float largest = 0;
+    for (const auto& label : control.GetComponentsInChildren<Text>()) {
+        const auto shown = ShownText(*label);
+        if (!shown || shown->width * shown->height <= largest) continue;
+        largest = shown->width * shown->height;
+        aim = label->transform().TransformPoint(ToVector3(shown->center()));
+    }
+    const Canvas* canvas = Canvas::Enclosing(control);
+    if (!aim || !canvas) return ScreenPoint(control);
+    return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), *aim);
+}
+
+std::string NameOf(Hand hand) { return hand == Hand::Mouse ? "a mouse click" : "a touch"; }
+
 }  // namespace
 
-Player::Player(ClientOptions options) {
+Player::Player(ClientOptions options, Hand hand) : _hand(hand) {
     options.clock = _clock;
     options.beforeStart = [this, next = options.beforeStart](DesktopServices& services) {
         EngineLog::SetPrinting(false);
@@ -46,11 +132,15 @@ Player::Player(ClientOptions options) {
     };
     try {
         _client.emplace(options);
+        if (_hand != Hand::Feed) _windowHand = std::make_unique<WindowHand>();
     } catch (...) {
         PrintLog();
         throw;
     }
+    TypeRegistry::Instance().Add<TapWitness>("Tour.TapWitness");
 }
+
+Player::~Player() = default;
 
 void Player::Step() {
     Jobs::WaitUntilIdle(20ms);
@@ -118,7 +208,45 @@ void Player::Tap(const std::string& path) {
         const auto object = Find(path);
         return object && SimulatedUser::CanReach(*object);
     });
-    Perform(SimulatedUser::Tap(Find(path)));
+    const Handle<GameObject> control = Find(path);
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(control));
+
+    const Vector2 aim = AimAt(*control).position;
+    const TapCheck check(*control);
+    const Landing landing = TapByHand(aim);
+    if (check.Reached(landing.onto)) return;
+    throw std::runtime_error(
+        Format("{0} aimed at ({1:0.#}, {2:0.#}) on {3} did nothing: the game saw it at ({4:0.#}, "
+               "{5:0.#}), on {6}",
+               NameOf(_hand), aim.x, aim.y, path, landing.point.x, landing.point.y, landing.ontoName));
+}
+
+void Player::TapAt(ScreenPoint point) {
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(point));
+    TapByHand(point.position);
+}
+
+Player::Landing Player::TapByHand(Vector2 point) {
+    _hand == Hand::Mouse ? _windowHand->MoveMouse(point) : _windowHand->PutFinger(point);
+    StepUntilSeen();
+    const Vector2 seen = Input::mousePosition().xy();
+    const Handle<GameObject> onto = EventSystem::Raycast(seen).gameObject;
+    const Landing landing{seen, onto, onto ? onto->name() : "nothing"};
+    if (_hand == Hand::Mouse) {
+        // As quick as a person's click, which the window may see in one go.
+        _windowHand->PressMouse();
+        _windowHand->ReleaseMouse();
+    } else {
+        _windowHand->LiftFinger();
+    }
+    StepUntilSeen();
+    return landing;
+}
+
+void Player::StepUntilSeen() {
+    do {
+        Step();
+    } while (InputFeed::pending());
 }
 
 void Player::Type(const std::string& path, const std::string& text) {

@@ -4,20 +4,30 @@
 // the wait at once with that error, unless the errors are tolerated.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "desktop/desktop_client.h"
 #include "engine/base/engine_log.h"
+#include "engine/canvas/events/simulated_user.h"
 #include "engine/device/key_code.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 
 namespace kavrix::tour {
 
+class WindowHand;
+
+// How taps reach the game. `Feed` reports them to the input straight away, at the middle of what is tapped. The other
+// two take a person's road, through the window's events, and aim where a person does: at the middle of the visible
+// text of the control's label, or at the middle of a control that shows none. They need a window.
+enum class Hand { Feed, Mouse, Finger };
+
 class Player {
 public:
     // Starts the application. The options' clock is replaced.
-    explicit Player(ClientOptions options);
+    explicit Player(ClientOptions options, Hand hand = Hand::Feed);
+    ~Player();
 
     // From now on a logged error ends the step that finds it, as an exception, and not only a wait.
     void ForbidErrors() { _errorsForbidden = true; }
@@ -39,8 +49,11 @@ public:
     void WaitUntilGone(const std::string& path);
     void WaitForText(const std::string& text);
 
-    // These wait until nothing covers the object.
+    // These wait until nothing covers the object. A tap that a person makes fails, naming the control, when it does
+    // not reach the part of it that a tap at its middle reaches.
     void Tap(const std::string& path);
+    // A tap at a point of the screen, with the player's hand.
+    void TapAt(ScreenPoint point);
     void Type(const std::string& path, const std::string& text);
     // From the middle of the object, by that many units of the screen.
     void Drag(const std::string& path, Vector2 distance);
@@ -60,6 +73,19 @@ public:
 private:
     void ThrowOnNewError(const std::string& what);
 
+    // Where the game saw a tap of the hand, and what lay there.
+    struct Landing {
+        Vector2 point;
+        Handle<GameObject> onto;
+        std::string ontoName;
+    };
+
+    // Until the window has seen the hand's events, and the UI has been sent what followed from them.
+    void StepUntilSeen();
+    Landing TapByHand(Vector2 point);
+
+    Hand _hand;
+    std::unique_ptr<WindowHand> _windowHand;
     std::shared_ptr<VirtualClock> _clock = std::make_shared<VirtualClock>();
     std::vector<LogEntry> _log;
     bool _errorsForbidden = false;

@@ -77,7 +77,7 @@ ScreenPoint OnScreen(Vector3 world) {
 void MeadowTiles(Player& player) {
     player.WaitUntil("the traveller on the meadow", [&] { return static_cast<bool>(player.Find("Player/Model")); });
     player.PressKey(KeyCode::F2);
-    player.Perform(SimulatedUser::Tap(OnScreen(kInTheYard)));
+    player.TapAt(OnScreen(kInTheYard));
     player.Wait(0.5);
 }
 
@@ -101,7 +101,7 @@ void MeadowTurned(Player& player) {
 constexpr Vector3 kByTheGate{372, 4, 236};
 
 void HeroRunning(Player& player) {
-    player.Perform(SimulatedUser::Tap(OnScreen(kByTheGate)));
+    player.TapAt(OnScreen(kByTheGate));
     player.WaitUntil("the hero on the way", [&] { return (Traveller(player) - kInTheYard).xz().magnitude() > 30; });
     player.Wait(0.2);
 }
