@@ -1,11 +1,13 @@
 #include <random>
 
 #include "content/content_hooks.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/resources_path.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "engine/web/transfer.h"
 #include "pack/bundle_writer.h"
@@ -261,6 +263,32 @@ TEST_F(Bundles, AManifestThatCannotBeHadOrTrustedEndsTheApplication) {
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", content->BundleBytes("a")); }));
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", ManifestBundle(unsafe)); }));
     EXPECT_TRUE(quitsAfter([&] { host().SetFault("Android/Android", Fault::NotFound); }));
+}
+
+// The padding of a manifest costs the host nothing, since it packs to almost nothing; it is refused before it unpacks.
+TEST_F(Bundles, AManifestPastItsBoundEndsTheApplicationUnread) {
+    const DownloadBound& bound = DownloadBounds::kMainManifest;
+    const std::vector<AssetBundleManifest::Entry> entries{{"a", content->BundleHash("a")}};
+    std::string padded = AssetBundleManifest::ToText(entries);
+    padded.resize(bound.unpacked + 1, ' ');
+    bool quit = false;
+    ContentHooks::Instance().quitApp = [&] { quit = true; };
+    const auto refused = [&](std::string_view manifest, std::string_view why) {
+        host().Put("Android/Android", manifest);
+        quit = false;
+        bundles().InitMainManifest();
+        EXPECT_TRUE(RunUntil([&] { return quit; }));
+        EXPECT_FALSE(bundles().IsReady());
+        ExpectError(why);
+    };
+
+    refused(pack::WriteBundle({pack::kPlatform}, {{AssetBundleManifest::kFileName, padded}}),
+            Format("{0} alone has {1}", AssetBundleManifest::kFileName, bound.unpacked + 1));
+    refused(std::string(bound.bytes + 1, 'x'), Format("Refused the main manifest: more than {0} bytes", bound.bytes));
+
+    host().Put("Android/Android", ManifestBundle(entries));
+    ReloadManifest();
+    EXPECT_EQ(TextOf(*Fetch("a")), "text a");
 }
 
 TEST_F(Bundles, DamagedManifestsAndBundlesAlwaysComeToAnEnd) {
