@@ -1,5 +1,5 @@
-// Fetches a manifest bundle and takes the manifest out of it. Its owner steps it once a frame. A bundle past the bound of
-// a main manifest is refused, and the log says so.
+// Fetches a manifest bundle and takes the manifest out of it. Its owner steps it once a frame. A bundle past the bound
+// of a main manifest is refused, and the log says so.
 #pragma once
 
 #include <memory>
