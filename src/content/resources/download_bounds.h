@@ -5,8 +5,8 @@
 // bounds.
 //
 // The bounds are set for a large game, one of 200,000 bundles, with room to spare. A bundle of that game takes about
-// 140 bytes in the manifest (a name of some 30 letters, a hash of 32 digits, two dependencies) and 40 in the size list;
-// the manifest packs to about a fifth of its text.
+// 170 bytes in the manifest (a name of some 30 letters, a hash of 32 digits, two dependencies) and 40 in the size list;
+// the manifest packs to about a sixth of its text.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +28,7 @@ namespace DownloadBounds {
 
 constexpr std::size_t kKilobyte = 1024, kMegabyte = 1024 * kKilobyte;
 
-// 200,000 bundles of 140 bytes come to 28 MB of text and 6 MB packed. The bound holds 480 bytes a bundle, enough for
+// 200,000 bundles of 170 bytes come to 33 MB of text and 6 MB packed. The bound holds 500 bytes a bundle, enough for
 // long names and many dependencies, and a phone can still parse that much; a manifest padded to hundreds of megabytes
 // is refused before it unpacks.
 inline constexpr DownloadBound kMainManifest{"the main manifest", 32 * kMegabyte, 96 * kMegabyte};

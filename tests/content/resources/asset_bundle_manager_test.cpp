@@ -291,6 +291,22 @@ TEST_F(Bundles, AManifestPastItsBoundEndsTheApplicationUnread) {
     EXPECT_EQ(TextOf(*Fetch("a")), "text a");
 }
 
+// Twice the room that 200,000 bundles take, with names of 30 letters and two dependencies each.
+TEST(DownloadBoundsTest, LeaveRoomForALargeGame) {
+    std::vector<AssetBundleManifest::Entry> entries;
+    std::string sizes;
+    for (int number = 0; number < 200'000; ++number) {
+        const auto name = [](int n) { return Format("avatar/character_{0:D6}_variant", n); };
+        entries.push_back({name(number), Hash128::Of(AsBytes(name(number))), {name(number / 2), name(number / 3)}});
+        sizes += Format("{0}:{1},", entries.back().name, 1'000'000 + number);
+    }
+    const std::string text = AssetBundleManifest::ToText(entries);
+    EXPECT_LT(text.size() * 2, DownloadBounds::kMainManifest.unpacked);
+    EXPECT_LT(pack::WriteBundle({pack::kPlatform}, {{AssetBundleManifest::kFileName, text}}).size() * 2,
+              DownloadBounds::kMainManifest.bytes);
+    EXPECT_LT(sizes.size() * 2, DownloadBounds::kBundleSizeList.bytes);
+}
+
 TEST_F(Bundles, DamagedManifestsAndBundlesAlwaysComeToAnEnd) {
     std::mt19937 random(7);
     const auto damaged = [&](std::string bytes) {
