@@ -3,6 +3,8 @@
 #include "app/services/services_types.h"
 #include "content/design/xml_elements.h"
 #include "content/resources/asset_bundle_manager.h"
+#include "content/resources/download_bounds.h"
+#include "core/vq_debug.h"
 #include "engine/base/format.h"
 #include "engine/base/numbers.h"
 #include "engine/reflect/type.h"
@@ -43,14 +45,22 @@ private:
     const XmlAttributes& _attributes;
 };
 
-void ForEachRecord(std::string_view text, std::string_view element, const std::function<void(Record)>& deliver) {
+// A list past its bound is refused before it is parsed, as one that is no XML.
+void ForEachRecord(std::string_view text, const DownloadBound& bound, std::string_view element,
+                   const std::function<void(Record)>& deliver) {
+    if (text.size() > bound.bytes) {
+        const std::string refusal =
+            Format("Refused {0}: {1} bytes, more than {2}", bound.file, text.size(), bound.bytes);
+        VQDebug::LogError(refusal);
+        throw std::invalid_argument(refusal);
+    }
     const XmlElements document(text);
     if (!document.error().empty()) throw std::invalid_argument("the list is not XML: " + document.error());
     for (const XmlAttributes* attributes : document.Named(element)) deliver(Record(*attributes));
 }
 
 void ParsingServerList(const Value& Wnd_LoginGame, std::string_view text) {
-    ForEachRecord(text, "server", [&](Record server) {
+    ForEachRecord(text, DownloadBounds::kServerList, "server", [&](Record server) {
         Util::CallMethod("WndForm_LoginGame", "AddServerList", Wnd_LoginGame, server.RequiredNumber("id"),
                          server.RequiredText("name"), server.RequiredText("ip"), server.RequiredNumber("port"),
                          server.RequiredNumber("serverstatus"), server.RequiredNumber("recommand"));
@@ -75,7 +85,7 @@ void DeliverAnnouncement(Record notice) {
 }
 
 void ParsingAnnouncement(std::string_view text) {
-    ForEachRecord(text, "announcement", DeliverAnnouncement);
+    ForEachRecord(text, DownloadBounds::kAnnouncements, "announcement", DeliverAnnouncement);
     UpdateAnnouncementData(true, 0, "", "", "", "", 0, "", 0, 0, Value());
 }
 

@@ -100,10 +100,7 @@ Hash128 AssetBundleManager::HashIn(const Manifest& manifest, const std::string& 
 }
 
 std::vector<std::string> AssetBundleManager::NamesIn(const Manifest& manifest, std::string_view directory) {
-    if (!manifest) return {};
-    std::vector<std::string> names = manifest->GetAllAssetBundles();
-    std::erase_if(names, [&](const std::string& name) { return !name.starts_with(directory); });
-    return names;
+    return manifest ? manifest->GetAssetBundlesStartingWith(directory) : std::vector<std::string>{};
 }
 
 std::shared_ptr<RequestFile> AssetBundleManager::LoadAssetBundle(std::string_view name, CBAssetBundle cbFunc) {

@@ -27,8 +27,10 @@ bool ParsePairs(std::string_view text, Take take) {
     const std::vector<std::string> entries = Split(text, ',');
     if (entries.size() < 2) return false;
     for (const std::string& entry : entries) {
-        const std::vector<std::string> parts = Split(entry, ':');
-        if (parts.size() == 2) take(parts[0], parts[1]);
+        const std::size_t colon = entry.find(':');
+        if (colon != entry.npos && entry.find(':', colon + 1) == entry.npos) {
+            take(entry.substr(0, colon), entry.substr(colon + 1));
+        }
     }
     return true;
 }
@@ -62,9 +64,12 @@ bool BundleLedger::ParseBundleHashFromString(std::string_view sHashs) {
 }
 
 std::string BundleLedger::ConvertBundleHashToString() const {
-    std::vector<std::string> entries;
-    for (const auto& [name, hash] : _CachedBundleHash) entries.push_back(Format("{0}:{1}", name, hash));
-    return Join(entries, ",");
+    std::string text;
+    for (const auto& [name, hash] : _CachedBundleHash) {
+        if (!text.empty()) text += ',';
+        text.append(name).append(1, ':').append(hash.ToString());
+    }
+    return text;
 }
 
 bool BundleLedger::ParseBundleSizeFromString(std::string_view text) {

@@ -1,13 +1,15 @@
 #include "content/resources/manifest_fetch.h"
 
+#include "content/resources/download_bounds.h"
+#include "core/vq_debug.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_download.h"
-#include "engine/base/engine_log.h"
 
 namespace kavrix {
 
-ManifestFetch::ManifestFetch(const DownloadSource& source) : _download(BundleDownload::Plain(source)) {}
+ManifestFetch::ManifestFetch(const DownloadSource& source)
+    : _download(BundleDownload::Plain(source, DownloadBounds::kMainManifest.bundle())) {}
 
 bool ManifestFetch::transferring() const { return !_download->isDone(); }
 
@@ -16,7 +18,13 @@ bool ManifestFetch::transferFailed() const { return !_download->error().empty();
 bool ManifestFetch::Step() {
     if (transferring()) return false;
     if (!_load) {
-        Guarded("opening a manifest", [this] { _bundle = _download->assetBundle(); });
+        const DownloadBound& bound = DownloadBounds::kMainManifest;
+        if (_download->tooLarge()) VQDebug::LogErrorFormat("Refused {0}: more than {1} bytes", bound.file, bound.bytes);
+        try {
+            _bundle = _download->assetBundle();
+        } catch (const std::exception& error) {
+            VQDebug::LogErrorFormat("Couldn't open {0}: {1}", bound.file, error.what());
+        }
         if (!_bundle) return true;
         _load = _bundle->LoadAssetAsync(AssetBundleManifest::kAssetName, &ClassOf<AssetBundleManifest>());
     }

@@ -1,4 +1,5 @@
-// Fetches a manifest bundle and takes the manifest out of it. Its owner steps it once a frame.
+// Fetches a manifest bundle and takes the manifest out of it. Its owner steps it once a frame. A bundle past the bound
+// of a main manifest is refused, and the log says so.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
     bool Step();
 
     bool transferring() const;
+    // Also when the bytes went past their bound.
     bool transferFailed() const;
     std::shared_ptr<AssetBundleManifest> manifest() const;
 

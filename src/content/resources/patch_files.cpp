@@ -4,6 +4,7 @@
 
 #include "app/settings/config_general.h"
 #include "content/design/xml_elements.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "core/time/game_time.h"
@@ -17,20 +18,35 @@
 namespace kavrix {
 namespace {
 
-// Leaves `text` empty when the fetch fails or the network goes.
-Routine Fetch(std::string address, std::optional<std::string>& text) {
-    const std::shared_ptr<Download> download = Download::Get(PatchFiles::FreshAddress(address));
+// What a fetch brought: nothing when it failed or the network went, or a text that may have been refused for its size.
+struct Fetched {
+    std::optional<std::string> text;
+    bool tooLarge = false;
+};
+
+Routine Fetch(std::string address, DownloadBound bound, Fetched& fetched) {
+    const auto download =
+        std::make_shared<Download>(DownloadSource::Web(PatchFiles::FreshAddress(address)), bound.bytes);
     do {
         co_await NextFrame();
     } while (!download->isDone() && Reachability::IsReachable());
-    if (download->isDone() && download->error().empty()) text = Trim(download->text());
+    if (download->tooLarge()) {
+        VQDebug::LogErrorFormat("Refused {0}: more than {1} bytes", bound.file, bound.bytes);
+        fetched.tooLarge = true;
+    } else if (download->isDone() && download->error().empty()) {
+        fetched.text = Trim(download->text());
+    }
 }
 
-Routine FetchAndParse(std::string address, bool (*parse)(std::string_view), VersionState whenRefused,
-                      PatchFiles::Report report) {
-    std::optional<std::string> text;
-    co_await Fetch(address, text);
-    report(!text ? VersionState::Error : parse(*text) ? VersionState::Done : whenRefused);
+// A file past its bound is refused as a damaged one is.
+Routine FetchAndParse(std::string address, DownloadBound bound, bool (*parse)(std::string_view),
+                      VersionState whenRefused, PatchFiles::Report report) {
+    Fetched fetched;
+    co_await Fetch(address, bound, fetched);
+    report(fetched.tooLarge       ? whenRefused
+           : !fetched.text        ? VersionState::Error
+           : parse(*fetched.text) ? VersionState::Done
+                                  : whenRefused);
 }
 
 void FillRecord(PatchHostData& data, PatchHostData::Record record, const XmlAttributes& attributes) {
@@ -55,28 +71,30 @@ Routine PatchFiles::LoadPatchList(Report report) {
         ResourcesPath::ShowPatchData();
         return true;
     };
-    return FetchAndParse(ResourcesPath::PatchHost() + "PatchHostList.xml", parse, VersionState::UpdateApp,
-                         std::move(report));
+    return FetchAndParse(ResourcesPath::PatchHost() + "PatchHostList.xml", DownloadBounds::kPatchHostList, parse,
+                         VersionState::UpdateApp, std::move(report));
 }
 
 Routine PatchFiles::LoadZvkVersion(Report report) {
-    return FetchAndParse(ResourcesPath::PatchAndroidVersion(), ParsingZvkVersion, VersionState::UpdateApp,
-                         std::move(report));
+    return FetchAndParse(ResourcesPath::PatchAndroidVersion(), DownloadBounds::kAppVersionList, ParsingZvkVersion,
+                         VersionState::UpdateApp, std::move(report));
 }
 
 Routine PatchFiles::LoadVersion(Report report) {
-    return FetchAndParse(ResourcesPath::PatchDefineVersion(), ParsingVersionData, VersionState::Error,
-                         std::move(report));
+    return FetchAndParse(ResourcesPath::PatchDefineVersion(), DownloadBounds::kDefineVersionFile, ParsingVersionData,
+                         VersionState::Error, std::move(report));
 }
 
 Routine PatchFiles::LoadBundleSize(Report report) {
     const auto parse = [](std::string_view text) { return ResMgr::Instance().ParseBundleSizeFromString(text); };
-    return FetchAndParse(ResourcesPath::PatchHost() + ResourcesPath::GetAbPath() + "FileSize.txt", parse,
-                         VersionState::Error, std::move(report));
+    return FetchAndParse(ResourcesPath::PatchHost() + ResourcesPath::GetAbPath() + "FileSize.txt",
+                         DownloadBounds::kBundleSizeList, parse, VersionState::Error, std::move(report));
 }
 
 Routine PatchFiles::FetchAppVersionList(std::optional<std::string>& text) {
-    return Fetch(ResourcesPath::PatchAndroidVersion(), text);
+    Fetched fetched;
+    co_await Fetch(ResourcesPath::PatchAndroidVersion(), DownloadBounds::kAppVersionList, fetched);
+    text = std::move(fetched.text);
 }
 
 bool PatchFiles::ParsingPatchList(std::string_view text) {

@@ -18,7 +18,8 @@ public:
     using Report = std::function<void(VersionState)>;
 
     // Each fetches its file, parses it and reports once: `Error` when the fetch fails or the network goes. A host list
-    // or version list that its parser refuses is `UpdateApp`, the other two are `Error`.
+    // or version list that its parser refuses is `UpdateApp`, the other two are `Error`; so is a file past its bound
+    // (download_bounds.h), which is not parsed.
     static Routine LoadPatchList(Report report);
     static Routine LoadZvkVersion(Report report);
     static Routine LoadVersion(Report report);
@@ -32,7 +33,8 @@ public:
     // Sets the resource manager's `sVersionTag`.
     static bool ParsingVersionData(std::string_view text);
 
-    // For the version check of a running game, which tells a list that cannot be had or read (nothing) from a refusal.
+    // For the version check of a running game, which tells a list that cannot be had or is too large (nothing) from a
+    // refusal.
     static Routine FetchAppVersionList(std::optional<std::string>& text);
     static std::optional<bool> AcceptsApplication(std::string_view text);
 

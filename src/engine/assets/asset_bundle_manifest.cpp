@@ -56,6 +56,14 @@ std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
     return names;
 }
 
+std::vector<std::string> AssetBundleManifest::GetAssetBundlesStartingWith(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const Entry& entry : _entries) {
+        if (entry.name.starts_with(prefix)) names.push_back(entry.name);
+    }
+    return names;
+}
+
 Hash128 AssetBundleManifest::GetAssetBundleHash(const std::string& bundleName) const {
     const Entry* entry = Find(bundleName);
     return entry ? entry->hash : Hash128{};

@@ -33,6 +33,8 @@ public:
 
     // Names compare exactly. Lists are in the manifest's order.
     std::vector<std::string> GetAllAssetBundles() const;
+    // Those whose names begin with `prefix`.
+    std::vector<std::string> GetAssetBundlesStartingWith(std::string_view prefix) const;
     bool Contains(const std::string& bundleName) const { return _places.contains(bundleName); }
     // All zero for a bundle that is not listed.
     Hash128 GetAssetBundleHash(const std::string& bundleName) const;

@@ -11,17 +11,22 @@ namespace {
 
 class PlainDownload : public BundleDownload {
 public:
-    explicit PlainDownload(const DownloadSource& source) : _download(source) {}
+    PlainDownload(const DownloadSource& source, const SizeBound& bound)
+        : _download(source, bound.packed), _largestUnpacked(bound.unpacked) {}
 
     const std::string& url() const override { return _download.url(); }
     bool isDone() const override { return _download.isDone(); }
     float progress() const override { return _download.progress(); }
     const std::string& error() const override { return _download.error(); }
+    bool tooLarge() const override { return _download.tooLarge(); }
 
 private:
-    std::shared_ptr<AssetBundle> Open() override { return AssetBundle::LoadFromMemory(_download.bytes()); }
+    std::shared_ptr<AssetBundle> Open() override {
+        return std::make_shared<AssetBundle>(std::make_shared<ZipArchive>(_download.bytes(), _largestUnpacked));
+    }
 
     Download _download;
+    std::uint64_t _largestUnpacked;
 };
 
 class CachedDownload : public BundleDownload, public std::enable_shared_from_this<CachedDownload> {
@@ -96,8 +101,8 @@ std::shared_ptr<BundleDownload> BundleDownload::Cached(const DownloadSource& sou
     return download;
 }
 
-std::shared_ptr<BundleDownload> BundleDownload::Plain(const DownloadSource& source) {
-    return std::make_shared<PlainDownload>(source);
+std::shared_ptr<BundleDownload> BundleDownload::Plain(const DownloadSource& source, const SizeBound& bound) {
+    return std::make_shared<PlainDownload>(source, bound);
 }
 
 std::shared_ptr<AssetBundle> BundleDownload::assetBundle() {

@@ -1,6 +1,8 @@
 // Fetches a bundle off the frame; polled by whoever started it, and cancelled by letting go of it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,14 +13,21 @@ namespace kavrix {
 
 class AssetBundle;
 
+// How large a bundle that nothing vouches for may be: as it arrives, and with all of its files unpacked.
+struct SizeBound {
+    std::size_t packed;
+    std::uint64_t unpacked;
+};
+
 class BundleDownload {
 public:
     // Through the bundle cache: an entry with this hash serves; a missing or damaged one is fetched from the source.
     // Bytes that do not have the hash are an error, and are neither cached nor opened.
     static std::shared_ptr<BundleDownload> Cached(const DownloadSource& source, const std::string& bundleName,
                                                   const Hash128& hash);
-    // Into memory, unchecked and past the cache: for manifests, which nothing else vouches for.
-    static std::shared_ptr<BundleDownload> Plain(const DownloadSource& source);
+    // Into memory, unchecked and past the cache: for manifests, which nothing else vouches for. Bytes past the bound's
+    // packed size are an error, and so is a bundle that would unpack to more than the rest allows.
+    static std::shared_ptr<BundleDownload> Plain(const DownloadSource& source, const SizeBound& bound);
 
     virtual ~BundleDownload() = default;
 
@@ -27,6 +36,8 @@ public:
     virtual float progress() const = 0;
     // "" while it runs and when the bytes have arrived.
     virtual const std::string& error() const = 0;
+    // It has ended with an error because the bytes went past their bound.
+    virtual bool tooLarge() const { return false; }
 
     // Opens the bundle on the first call. Null while it runs and after an error; throws when the bytes are no bundle.
     std::shared_ptr<AssetBundle> assetBundle();

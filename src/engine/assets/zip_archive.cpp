@@ -1,5 +1,6 @@
 #include "engine/assets/zip_archive.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -34,23 +35,30 @@ void ZipArchive::Discard::operator()(zip* archive) const { zip_discard(archive);
 
 ZipArchive::ZipArchive(const std::filesystem::path& file)
     : _zip(Open([&](zip_error_t* error) { return zip_source_file_create(file.c_str(), 0, -1, error); })) {
-    ReadIndex();
+    ReadIndex(kUnbounded);
 }
 
-ZipArchive::ZipArchive(Bytes content)
+ZipArchive::ZipArchive(Bytes content, std::uint64_t largestUnpacked)
     : _content(std::move(content)), _zip(Open([this](zip_error_t* error) {
           return zip_source_buffer_create(_content.data(), _content.size(), 0, error);
       })) {
-    ReadIndex();
+    ReadIndex(largestUnpacked);
 }
 
-void ZipArchive::ReadIndex() {
+// A read never yields more than the stated size, so the stated sizes bound what the files unpack to.
+void ZipArchive::ReadIndex(std::uint64_t largestUnpacked) {
     const zip_int64_t count = zip_get_num_entries(_zip.get(), 0);
+    std::uint64_t unpacked = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t entry;
         if (zip_stat_index(_zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW, &entry) != 0) {
             throw std::runtime_error(zip_strerror(_zip.get()));
         }
+        if (entry.size > largestUnpacked - unpacked) {
+            throw std::runtime_error(fmt::format("its files unpack to more than {} bytes; {} alone has {}",
+                                                 largestUnpacked, entry.name, entry.size));
+        }
+        unpacked += entry.size;
         if (!FileNameOf(entry.name).empty()) _entries.try_emplace(entry.name, Entry{entry.index, entry.size});
     }
     // Whole paths first, so that "hero" means "hero.png" before it means "faces/hero.png".

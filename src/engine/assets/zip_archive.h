@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,10 +19,12 @@ namespace kavrix {
 class ZipArchive : public Archive {
 public:
     static constexpr std::uint64_t kLargestFile = 512 << 20;
+    static constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
 
-    // Both throw when the data is no ZIP file.
+    // Both throw when the data is no ZIP file. The second also throws when its files would unpack to more than
+    // `largestUnpacked` bytes together, for data that nothing vouches for.
     explicit ZipArchive(const std::filesystem::path& file);
-    explicit ZipArchive(Bytes content);
+    explicit ZipArchive(Bytes content, std::uint64_t largestUnpacked = kUnbounded);
 
     std::vector<std::string> Find(std::string_view name) const override;
     std::vector<std::string> List(std::string_view folder) const override;
@@ -36,7 +39,7 @@ private:
         void operator()(zip* archive) const;
     };
 
-    void ReadIndex();
+    void ReadIndex(std::uint64_t largestUnpacked);
 
     Bytes _content;
     std::unique_ptr<zip, Discard> _zip;

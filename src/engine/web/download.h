@@ -15,7 +15,8 @@ class Download : public Object {
 public:
     static constexpr std::size_t kLargestBody = 64 << 20;
 
-    explicit Download(const DownloadSource& source);
+    // A body of more than `largestBody` bytes ends the download with an error, and no more of it is kept.
+    explicit Download(const DownloadSource& source, std::size_t largestBody = kLargestBody);
     static std::shared_ptr<Download> Get(std::string url);
 
     const std::string& url() const { return _url; }
@@ -24,6 +25,8 @@ public:
     // "" while it runs and when it has succeeded. The text never repeats the address, which may hold secrets.
     const std::string& error() const { return _result.error; }
     int responseCode() const { return _result.status; }
+    // It has ended because the body went past its largest size.
+    bool tooLarge() const { return _tooLarge; }
 
     // Empty unless it has succeeded. The text is without a byte order mark.
     const Bytes& bytes() const { return _body; }
@@ -38,6 +41,7 @@ private:
     std::string _url;
     TransferResult _result;
     Bytes _body;
+    bool _tooLarge = false;
     std::unique_ptr<Transfer> _transfer;
 };
 

@@ -3,6 +3,7 @@
 #include "app/services/device_reports.h"
 #include "app/services/gui_layers.h"
 #include "app/services/picture_shapes.h"
+#include "content/resources/download_bounds.h"
 #include "engine/base/format.h"
 #include "engine/base/service.h"
 #include "engine/canvas/controls/button.h"
@@ -129,6 +130,26 @@ TEST_F(ServicesTest, AnnouncementsFallBackToDefaultsAndAlwaysEnd) {
     EXPECT_THAT(TakeHeard(),
                 ElementsAre("UpdateAnnouncementData(nil,false,4,b,t,d,e,0,w,0,4294967295,{0,0,7,0,0,0,0,0,0,8})",
                             "UpdateAnnouncementData(nil,true,0,,,,,0,,0,0,nil)"));
+}
+
+// Refused before they are read, as a text that is no XML: the announcements make no end call then.
+TEST_F(ServicesTest, ListsPastTheirBoundAreRefusedUnread) {
+    Lua("WndForm_LoginGame = {AddServerList = function(...) hear('', ...) end}");
+    for (const auto& [service, element, bound] :
+         {std::tuple{"ParsingServerList('w', list)", "server", DownloadBounds::kServerList},
+          std::tuple{"ParsingAnnouncement(list)", "announcement", DownloadBounds::kAnnouncements}}) {
+        const std::string list =
+            Format(R"(<a><{0} id="1" name="A" ip="h" port="80" serverstatus="0" recommand="0"/></a>)", element);
+        Lua(Format("list = [[{0}]] .. string.rep(' ', {1})", list, bound.bytes - list.size()));
+        Lua(Format("BaseProcLua.{0}", service));
+        EXPECT_THAT(TakeHeard(), testing::Not(IsEmpty())) << element;
+        Lua("list = list .. ' '");
+        const std::string refusal =
+            Format("Refused {0}: {1} bytes, more than {2}", bound.file, bound.bytes + 1, bound.bytes);
+        EXPECT_THAT(LuaError(Format("BaseProcLua.{0}", service)), HasSubstr(refusal));
+        ExpectError(refusal);
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << element;
+    }
 }
 
 TEST_F(ServicesTest, TextsAreCutByTheirDisplayWidth) {

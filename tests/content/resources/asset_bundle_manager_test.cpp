@@ -1,11 +1,13 @@
 #include <random>
 
 #include "content/content_hooks.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/resources_path.h"
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/scene/prefab.h"
 #include "engine/web/transfer.h"
 #include "pack/bundle_writer.h"
@@ -261,6 +263,48 @@ TEST_F(Bundles, AManifestThatCannotBeHadOrTrustedEndsTheApplication) {
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", content->BundleBytes("a")); }));
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", ManifestBundle(unsafe)); }));
     EXPECT_TRUE(quitsAfter([&] { host().SetFault("Android/Android", Fault::NotFound); }));
+}
+
+// The padding of a manifest costs the host nothing, since it packs to almost nothing; it is refused before it unpacks.
+TEST_F(Bundles, AManifestPastItsBoundEndsTheApplicationUnread) {
+    const DownloadBound& bound = DownloadBounds::kMainManifest;
+    const std::vector<AssetBundleManifest::Entry> entries{{"a", content->BundleHash("a")}};
+    std::string padded = AssetBundleManifest::ToText(entries);
+    padded.resize(bound.unpacked + 1, ' ');
+    bool quit = false;
+    ContentHooks::Instance().quitApp = [&] { quit = true; };
+    const auto refused = [&](std::string_view manifest, std::string_view why) {
+        host().Put("Android/Android", manifest);
+        quit = false;
+        bundles().InitMainManifest();
+        EXPECT_TRUE(RunUntil([&] { return quit; }));
+        EXPECT_FALSE(bundles().IsReady());
+        ExpectError(why);
+    };
+
+    refused(pack::WriteBundle({pack::kPlatform}, {{AssetBundleManifest::kFileName, padded}}),
+            Format("{0} alone has {1}", AssetBundleManifest::kFileName, bound.unpacked + 1));
+    refused(std::string(bound.bytes + 1, 'x'), Format("Refused the main manifest: more than {0} bytes", bound.bytes));
+
+    host().Put("Android/Android", ManifestBundle(entries));
+    ReloadManifest();
+    EXPECT_EQ(TextOf(*Fetch("a")), "text a");
+}
+
+// Twice the room that 200,000 bundles take, with names of 30 letters and two dependencies each.
+TEST(DownloadBoundsTest, LeaveRoomForALargeGame) {
+    std::vector<AssetBundleManifest::Entry> entries;
+    std::string sizes;
+    for (int number = 0; number < 200'000; ++number) {
+        const auto name = [](int n) { return Format("avatar/character_{0:D6}_variant", n); };
+        entries.push_back({name(number), Hash128::Of(AsBytes(name(number))), {name(number / 2), name(number / 3)}});
+        sizes += Format("{0}:{1},", entries.back().name, 1'000'000 + number);
+    }
+    const std::string text = AssetBundleManifest::ToText(entries);
+    EXPECT_LT(text.size() * 2, DownloadBounds::kMainManifest.unpacked);
+    EXPECT_LT(pack::WriteBundle({pack::kPlatform}, {{AssetBundleManifest::kFileName, text}}).size() * 2,
+              DownloadBounds::kMainManifest.bytes);
+    EXPECT_LT(sizes.size() * 2, DownloadBounds::kBundleSizeList.bytes);
 }
 
 TEST_F(Bundles, DamagedManifestsAndBundlesAlwaysComeToAnEnd) {

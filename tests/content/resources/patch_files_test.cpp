@@ -7,12 +7,14 @@
 
 #include "app/settings/config_general.h"
 #include "content/resources/disk_space.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "core/time/date_time.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/web/reachability.h"
 #include "support/game/content_test.h"
 
@@ -124,6 +126,35 @@ TEST_F(Patching, EveryFetchEndsWithAResult) {
     host().SetFault("PatchHostList.xml", Fault::Stall);
     LoseNetwork();
     EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Error);
+}
+
+// At its bound a file is read; one byte more and it is refused unread, as a damaged one is.
+TEST_F(Patching, AFilePastItsBoundIsRefusedAsADamagedOne) {
+    const struct {
+        const char* file;
+        const DownloadBound& bound;
+        Routine (*load)(PatchFiles::Report);
+        VersionState refused;
+    } cases[] = {
+        {"PatchHostList.xml", DownloadBounds::kPatchHostList, PatchFiles::LoadPatchList, UpdateApp},
+        {"AppVersionList.xml", DownloadBounds::kAppVersionList, PatchFiles::LoadZvkVersion, UpdateApp},
+        {"DefineVersion.xml", DownloadBounds::kDefineVersionFile, PatchFiles::LoadVersion, Error},
+        {"Android/FileSize.txt", DownloadBounds::kBundleSizeList, PatchFiles::LoadBundleSize, Error},
+    };
+    ASSERT_EQ(Outcome(PatchFiles::LoadPatchList), Done);
+    for (const auto& [file, bound, load, refused] : cases) {
+        const std::string text = *ReadFileText(host().folder() / file);
+        host().Put(file, text + std::string(bound.bytes - text.size(), ' '));
+        EXPECT_EQ(Outcome(load), Done) << file;
+        host().Put(file, text + std::string(bound.bytes + 1 - text.size(), ' '));
+        EXPECT_EQ(Outcome(load), refused) << file;
+        ExpectError(Format("Refused {0}: more than {1} bytes", bound.file, bound.bytes));
+        host().Put(file, text);
+    }
+    EXPECT_EQ(Check(&AssetBundleManager::CheckAppVersion), "2");
+    host().Put("AppVersionList.xml", std::string(DownloadBounds::kAppVersionList.bytes + 1, ' '));
+    EXPECT_EQ(Check(&AssetBundleManager::CheckAppVersion), "5");
+    ExpectError("Refused the application version list");
 }
 
 TEST_F(Patching, TheHostListChoosesTheHostByVersion) {

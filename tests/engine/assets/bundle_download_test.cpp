@@ -4,15 +4,21 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/text_asset.h"
+#include "engine/assets/zip_archive.h"
 #include "engine/base/files.h"
 #include "engine/base/jobs.h"
+#include "engine/web/download.h"
+#include "pack/bundle_writer.h"
 #include "sample_assets.h"
 
 namespace kavrix::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
+
+constexpr SizeBound kAnySize{Download::kLargestBody, ZipArchive::kUnbounded};
 
 class BundleDownloadTest : public AssetsTest {
 protected:
@@ -92,7 +98,7 @@ TEST_F(BundleDownloadTest, NothingIsLeftOfAnAbandonedOrKilledTransfer) {
 
 TEST_F(BundleDownloadTest, TheBuiltInCopyIsListedInItsManifestAndCheckedLikeAnyOther) {
     const auto manifestBundle =
-        Await(BundleDownload::Plain(DownloadSource::StreamingAsset("BundleData/Android")))->assetBundle();
+        Await(BundleDownload::Plain(DownloadSource::StreamingAsset("BundleData/Android"), kAnySize))->assetBundle();
     const auto manifest = manifestBundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::kAssetName);
     EXPECT_THAT(manifest->GetAllAssetBundles(), testing::ElementsAre("icon"));
 
@@ -106,8 +112,35 @@ TEST_F(BundleDownloadTest, TheBuiltInCopyIsListedInItsManifestAndCheckedLikeAnyO
 TEST_F(BundleDownloadTest, BytesThatAreNoBundleFailWhenTheyAreOpened) {
     content.host().Put("junk", "junk");
     const auto source = DownloadSource::Web(content.address() + "junk");
-    EXPECT_ANY_THROW(Await(BundleDownload::Plain(source))->assetBundle());
+    EXPECT_ANY_THROW(Await(BundleDownload::Plain(source, kAnySize))->assetBundle());
     EXPECT_ANY_THROW(Await(BundleDownload::Cached(source, "junk", Hash128::Of(AsBytes("junk"))))->assetBundle());
+}
+
+TEST_F(BundleDownloadTest, APlainBundlePastItsBoundIsRefusedAsItArrivesOrBeforeItUnpacks) {
+    constexpr std::size_t kText = 1 << 20;
+    content.host().Put("padded", pack::WriteBundle({"padded"}, {{"a.txt", std::string(kText, ' ')}}));
+    const std::size_t packed = std::filesystem::file_size(content.host().folder() / "padded");
+    const auto fetch = [&](SizeBound bound) {
+        return Await(BundleDownload::Plain(DownloadSource::Web(content.address() + "padded"), bound));
+    };
+
+    const auto cut = fetch({packed - 1, 2 * kText});
+    EXPECT_TRUE(cut->tooLarge());
+    EXPECT_THAT(cut->error(), HasSubstr(std::to_string(packed - 1)));
+    EXPECT_FALSE(cut->assetBundle());
+
+    const auto unpacked = fetch({packed, kText - 1});
+    EXPECT_FALSE(unpacked->tooLarge());
+    try {
+        unpacked->assetBundle();
+        ADD_FAILURE() << "a bundle past its bound was opened";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("a.txt"), HasSubstr(std::to_string(kText))));
+    }
+
+    const auto bundle = fetch({packed, 2 * kText})->assetBundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("a")->text().size(), kText);
 }
 
 }  // namespace
