@@ -129,9 +129,41 @@ void PushField(LuaState& state, const MemberInfo& member, void* owner) {
     Push(state, type, field);
 }
 
-// The commonest calls are of an object's method with a few numbers and flags. They take a short road here, with nothing
-// to construct or destroy; anything unusual about the arguments leaves them to the general one.
+// The commonest calls are of an object's method with a few numbers and flags. They take a short road, with nothing to
+// construct or destroy. Its Lua half checks the count and the Lua types of the arguments, which the compiler turns into
+// guards at no cost, and hands anything else to the general road; its native half checks the object and reads the
+// values. Each call into the Lua interface costs about as much as a guard, so the native half makes as few as it can.
 constexpr size_t kMostScalars = 8;
+
+// (kinds, fast, general) gives the Lua half for the kinds of the parameters after self: "n" a number, "b" a flag.
+// The functions that it uses are taken before any script runs, so a script that replaces them changes nothing here.
+constexpr std::string_view kScalarCalls = R"lua(
+local load, select, type, format, concat, sub = load, select, type, string.format, table.concat, string.sub
+local makers = {}
+
+return function(kinds, fast, general)
+    local make = makers[kinds]
+    if not make then
+        local names, checks = {"self"}, {format("select('#', ...) == %d", #kinds + 1)}
+        for i = 1, #kinds do
+            names[i + 1] = "a" .. i
+            checks[i + 1] = format("type(a%d) == '%s'", i, sub(kinds, i, i) == "b" and "boolean" or "number")
+        end
+        local list = concat(names, ", ")
+        make = load(format([[
+            local select, type = ...
+            return function(fast, general)
+                return function(...)
+                    local %s = ...
+                    if %s then return fast(%s) end
+                    return general(...)
+                end
+            end]], list, concat(checks, " and "), list), "=bridge")(select, type)
+        makers[kinds] = make
+    end
+    return make(fast, general)
+end
+)lua";
 
 union Scalar {
     bool flag;
@@ -155,8 +187,15 @@ bool TakesOnlyScalars(const MethodInfo& method) {
                                [](const Parameter& each) { return !each.out && IsScalar(*each.type); });
 }
 
+std::string KindsOf(const MethodInfo& method) {
+    std::string kinds;
+    for (const Parameter& each : method.parameters()) kinds += each.type->kind == Kind::Bool ? 'b' : 'n';
+    return kinds;
+}
+
+// The Lua half has checked the types. Should a script reach this half by itself, it gets what the Lua interface makes
+// of its values, which is harmless.
 bool ReadScalar(lua_State* L, int index, const TypeInfo& type, Scalar& out) {
-    if (lua_type(L, index) != (type.kind == Kind::Bool ? LUA_TBOOLEAN : LUA_TNUMBER)) return false;
     if (type.kind == Kind::Bool) return out.flag = lua_toboolean(L, index), true;
     const double number = lua_tonumber(L, index);
     if (type.kind == Kind::Float) return out.real = static_cast<float>(number), true;
@@ -177,7 +216,7 @@ int CallWithScalars(Binding& binding) {
     const int count = static_cast<int>(parameters.size());
     const auto* box = BoxAt<ObjectBox>(L, 1);
     Object* object = box ? box->get() : nullptr;
-    if (!object || lua_gettop(L) != count) return CallMethod(binding);
+    if (!object) return CallMethod(binding);
     const ReferenceOps& self = *parameters.front().type->reference;
     if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo()))
         return CallMethod(binding);
@@ -196,12 +235,23 @@ int CallWithScalars(Binding& binding) {
 
 }  // namespace
 
+void OpenCalls(LuaState& state) {
+    state.Load(kScalarCalls, "bridge");
+    state.CallRaw(0, 1);
+    state.kept.scalarCalls = state.Keep();
+}
+
 void PushMethod(Binding binding) {
     LuaState& state = binding.state;
-    if (binding.methods.size() == 1 && TakesOnlyScalars(*binding.methods.front())) {
-        return state.PushFunction<CallWithScalars>(std::move(binding));
+    if (binding.methods.size() != 1 || !TakesOnlyScalars(*binding.methods.front())) {
+        return state.PushFunction<CallMethod>(std::move(binding));
     }
-    state.PushFunction<CallMethod>(std::move(binding));
+    state.PushKept(state.kept.scalarCalls);
+    PushText(state.L, KindsOf(*binding.methods.front()));
+    Binding general = binding;
+    state.PushFunction<CallWithScalars>(std::move(binding));
+    state.PushFunction<CallMethod>(std::move(general));
+    state.CallRaw(3, 1);
 }
 
 int CallMethod(Binding& binding) {

@@ -3,6 +3,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
 #include "engine/scene/behaviour.h"
+#include "engine/script/lua_calls.h"
 #include "engine/script/lua_classes.h"
 #include "engine/script/lua_containers.h"
 #include "engine/script/lua_libraries.h"
@@ -44,6 +45,7 @@ void ReportMissing(LuaState& state, std::string_view table, std::string_view nam
 LuaMachine::LuaMachine() : _state(std::make_shared<LuaState>()) {
     OpenUserdata(*_state);
     OpenContainers(*_state);
+    OpenCalls(*_state);
     OpenClasses(*_state);
     OpenLibraries(*_state);
 }

@@ -86,6 +86,7 @@ public:
         int traceback, index, newIndex, boxInteger, unboxInteger;
         int objects, containers, classesByTable, makeAccessors;
         int listMetatable, mapMetatable, functionMetatable, sentinelMetatable;
+        int scalarCalls;
     } kept{};
     // The size of the array of `kept.objects`.
     std::uint32_t objectSlots = 0;
