@@ -162,10 +162,25 @@ void LuaState::Load(std::string_view source, std::string_view chunkName) {
     }
 }
 
+void LuaState::PushName(std::string_view name) {
+    const auto where = reinterpret_cast<std::uintptr_t>(name.data());
+    KeptName& kept = _names[(where >> 3 ^ where >> 11 ^ name.size()) % _names.size()];
+    if (kept.where == name.data() && kept.text == name) return PushKept(kept.reference);
+    PushText(L, name);
+    lua_pushvalue(L, -1);
+    if (kept.reference == LUA_NOREF) {
+        kept.reference = Keep();
+    } else {
+        lua_rawseti(L, LUA_REGISTRYINDEX, kept.reference);
+    }
+    kept.where = name.data();
+    kept.text = TextAt(L, -1);
+}
+
 int LuaState::PushField(int type, std::string_view key) {
     if (type != LUA_TTABLE && type != LUA_TUSERDATA) return lua_pushnil(L), LUA_TNIL;
     if (type == LUA_TTABLE) {
-        PushText(L, key);
+        PushName(key);
         lua_rawget(L, -2);
         const int found = lua_type(L, -1);
         if (found != LUA_TNIL || !lua_getmetatable(L, -2)) return found;
@@ -173,7 +188,7 @@ int LuaState::PushField(int type, std::string_view key) {
     }
     PushKept(kept.index);
     lua_pushvalue(L, -2);
-    PushText(L, key);
+    PushName(key);
     CallRaw(2, 1);
     return lua_type(L, -1);
 }

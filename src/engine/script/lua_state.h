@@ -1,6 +1,7 @@
 // The inside of a LuaMachine, shared with every reference into it. Only the bridge's own source files include this.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <lua.hpp>
 #include <unordered_map>
@@ -11,6 +12,20 @@
 
 namespace kavrix {
 
+// What the short road for a method that takes only numbers and flags needs, gathered in one place.
+struct ScalarCall {
+    enum class Kind : std::uint8_t { None, Flag, Signed, Unsigned, Float, Double };
+    static constexpr size_t kMostParameters = 7;
+
+    void (*invoke)(const void* target, void* const* arguments, void* result) = nullptr;
+    const void* target = nullptr;
+    void (*setSelf)(void* reference, Object* object) = nullptr;
+    const ClassInfo* self = nullptr;
+    int count = 0;  // of the parameters after self
+    std::array<Kind, kMostParameters> parameters{};
+    Kind result = Kind::None;
+};
+
 // What a native function that Lua calls knows of itself.
 struct Binding {
     LuaState& state;
@@ -19,6 +34,7 @@ struct Binding {
     const MemberInfo* member = nullptr;
     std::vector<const MethodInfo*> methods = {};
     const ClassInfo* lastSelf = nullptr;  // the class last seen to be good for the method
+    ScalarCall scalars = {};
 };
 
 // An error whose text is complete; any other exception gets the binding's name put before its text.
@@ -63,6 +79,10 @@ public:
     // Pushes `container[key]` for the container on top of the stack; nil when that cannot be indexed.
     // `type` is the container's, and the answer the field's.
     int PushField(int type, std::string_view key);
+
+    // Pushes a name that native code looks something up by. Each is interned once and found again by where its text
+    // lies, and the text is compared, so that a call by name need not hash its names on every call.
+    void PushName(std::string_view name);
 
     // Pops the top value into the registry.
     int Keep() { return luaL_ref(L, LUA_REGISTRYINDEX); }
@@ -137,6 +157,12 @@ private:
     bool _closed = false;
     std::shared_ptr<LuaState> _keptUntilUnwound;
     std::deque<Binding> _bindings;
+    struct KeptName {
+        const char* where = nullptr;
+        std::string_view text;  // the Lua string's own, which the registry keeps
+        int reference = LUA_NOREF;
+    };
+    std::array<KeptName, 64> _names;
 };
 
 inline std::string_view TextAt(lua_State* L, int index) {
