@@ -80,9 +80,13 @@ public:
     // `type` is the container's, and the answer the field's.
     int PushField(int type, std::string_view key);
 
-    // Pushes a name that native code looks something up by. Each is interned once and found again by where its text
-    // lies, and the text is compared, so that a call by name need not hash its names on every call.
-    void PushName(std::string_view name);
+    // Pushes the function through which native code calls `name` of the table at the dotted global path `table` with
+    // `count` arguments (see lua_machine.cpp). There is one for each path and count, found again by where the caller
+    // keeps the names' texts, which are compared, so that a call by name neither walks nor hashes its names.
+    void PushPathCall(std::string_view table, std::string_view name, int count);
+    // Calls the function that PushPathCall pushed at `function`, the top, with the error handler at `handler`. Nothing,
+    // and `found` false, when the path led to no function.
+    Results CallPath(int handler, int function, std::span<const Argument> arguments, bool& found);
 
     // Pops the top value into the registry.
     int Keep() { return luaL_ref(L, LUA_REGISTRYINDEX); }
@@ -106,7 +110,8 @@ public:
         int traceback, index, newIndex, boxInteger, unboxInteger;
         int objects, containers, classesByTable, makeAccessors;
         int listMetatable, mapMetatable, functionMetatable, sentinelMetatable;
-        int scalarCalls;
+        int scalarCalls, makePathCall;
+        const void* missing;  // what a path call answers when it finds no function
     } kept{};
     // The size of the array of `kept.objects`.
     std::uint32_t objectSlots = 0;
@@ -157,12 +162,19 @@ private:
     bool _closed = false;
     std::shared_ptr<LuaState> _keptUntilUnwound;
     std::deque<Binding> _bindings;
-    struct KeptName {
-        const char* where = nullptr;
-        std::string_view text;  // the Lua string's own, which the registry keeps
-        int reference = LUA_NOREF;
+    void PushArguments(std::span<const Argument> arguments);
+    Results ResultsFrom(int function);
+    // Pops the top value into the registry under `reference`, or under a new one when it is LUA_NOREF.
+    void KeepIn(int& reference);
+
+    struct PathCall {
+        const char* table = nullptr;  // where the caller keeps the texts
+        const char* name = nullptr;
+        int count = 0;
+        std::string_view tableText, nameText;  // the Lua strings' own, which the registry keeps
+        int call = LUA_NOREF, tableString = LUA_NOREF, nameString = LUA_NOREF;
     };
-    std::array<KeptName, 64> _names;
+    std::array<PathCall, 64> _pathCalls;
 };
 
 inline std::string_view TextAt(lua_State* L, int index) {
