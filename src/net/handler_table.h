@@ -50,6 +50,12 @@ public:
     void Clear() { _handlers.clear(); }
 
 private:
+    template <class R, class... P>
+    static const ScriptRef* ScriptOf(const std::function<R(P...)>& function) {
+        const auto* target = function.template target<detail::ScriptFunction<R, P...>>();
+        return target ? &target->script : nullptr;
+    }
+
     struct Entry {
         explicit Entry(Handler handler) : handler(std::move(handler)) {}
         Handler handler;

@@ -197,18 +197,11 @@ struct Shape<std::function<R(P...)>> {
 
 }  // namespace detail
 
-// The script function that `function` calls, if it is one.
-template <class R, class... P>
-const ScriptRef* ScriptOf(const std::function<R(P...)>& function) {
-    const auto* target = function.template target<detail::ScriptFunction<R, P...>>();
-    return target ? &target->script : nullptr;
-}
-
 // False for an empty function, and for a script function whose machine has been closed.
 template <class R, class... P>
 bool IsCallable(const std::function<R(P...)>& function) {
-    const ScriptRef* script = ScriptOf(function);
-    return script ? static_cast<bool>(*script) : static_cast<bool>(function);
+    const auto* target = function.template target<detail::ScriptFunction<R, P...>>();
+    return target ? static_cast<bool>(target->script) : static_cast<bool>(function);
 }
 
 }  // namespace kavrix
