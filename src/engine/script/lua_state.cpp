@@ -189,9 +189,9 @@ Results LuaState::ResultsFrom(int function) {
 }
 
 void LuaState::PushPathCall(std::string_view table, std::string_view name, int count) {
-    const auto where =
-        reinterpret_cast<std::uintptr_t>(table.data()) * 31 + reinterpret_cast<std::uintptr_t>(name.data());
-    PathCall& entry = _pathCalls[(where >> 3 ^ where >> 11 ^ static_cast<std::uintptr_t>(count)) % _pathCalls.size()];
+    const std::uint64_t where = reinterpret_cast<std::uintptr_t>(table.data()) * 31 +
+                                reinterpret_cast<std::uintptr_t>(name.data()) + static_cast<std::uint64_t>(count);
+    PathCall& entry = _pathCalls[where * 0x9E37'79B9'7F4A'7C15 >> (64 - kPathCallBits)];
     if (entry.name == name.data() && entry.table == table.data() && entry.count == count &&
         SameText(entry.nameText, name) && SameText(entry.tableText, table)) {
         return PushKept(entry.call);

@@ -174,7 +174,9 @@ private:
         std::string_view tableText, nameText;  // the Lua strings' own, which the registry keeps
         int call = LUA_NOREF, tableString = LUA_NOREF, nameString = LUA_NOREF;
     };
-    std::array<PathCall, 64> _pathCalls;
+    // Enough that the paths of a busy frame seldom meet in one entry.
+    static constexpr int kPathCallBits = 8;
+    std::array<PathCall, 1 << kPathCallBits> _pathCalls;
 };
 
 inline std::string_view TextAt(lua_State* L, int index) {
