@@ -156,16 +156,16 @@ private:
 
     void Protected(int count, int results, int handler);
     void Free();
+    void PushArguments(std::span<const Argument> arguments);
+    Results ResultsFrom(int function);
+    // Pops the top value into the registry under `reference`, or under a new one when it is LUA_NOREF.
+    void KeepIn(int& reference);
 
     lua_State* _main;
     int _depth = 0;
     bool _closed = false;
     std::shared_ptr<LuaState> _keptUntilUnwound;
     std::deque<Binding> _bindings;
-    void PushArguments(std::span<const Argument> arguments);
-    Results ResultsFrom(int function);
-    // Pops the top value into the registry under `reference`, or under a new one when it is LUA_NOREF.
-    void KeepIn(int& reference);
 
     struct PathCall {
         const char* table = nullptr;  // where the caller keeps the texts
