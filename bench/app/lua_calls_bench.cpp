@@ -85,8 +85,8 @@ const bench::Case kLuaCalls("app/lua calls", [](bench::Report& report) {
     const auto scriptCalls = [&] {
         for (int i = 0; i < kCalls; ++i) bench::Keep(Util::CallMethod("Loop", "Step", self, 0.016f));
     };
-    report.Ratio("bound method call from Lua", 1.5, boundCalls, [&] { reference.Run(); });
-    report.Ratio("Util.CallMethod", 2, scriptCalls, [&] {
+    report.Ratio("bound method call from Lua", 1.35, boundCalls, [&] { reference.Run(); });
+    report.Ratio("Util.CallMethod", 1.8, scriptCalls, [&] {
         for (int i = 0; i < kCalls; ++i) bench::Keep(reference.Step());
     });
 

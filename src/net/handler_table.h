@@ -25,13 +25,18 @@ public:
             VQDebug::LogError(NetAgentException(NetAgentExceptionNo::RECVD_FUNC_DUPLICATE, key).Message());
             return;
         }
-        _handlers[key] = std::make_shared<const Handler>(std::move(handler));
+        auto entry = std::make_shared<Entry>(std::move(handler));
+        entry->script = ScriptOf(entry->handler);
+        _handlers[key] = std::move(entry);
     }
 
     // Shared, because a handler may empty the table while it runs.
     std::shared_ptr<const Handler> Find(std::uint32_t key) const {
         const auto found = _handlers.find(key);
-        return found != _handlers.end() && IsCallable(*found->second) ? found->second : nullptr;
+        if (found == _handlers.end()) return nullptr;
+        const Entry& entry = *found->second;
+        const bool callable = entry.script ? static_cast<bool>(*entry.script) : static_cast<bool>(entry.handler);
+        return callable ? std::shared_ptr<const Handler>(found->second, &entry.handler) : nullptr;
     }
 
     // Calls the key's handler as an error boundary, or warns that there is none.
@@ -45,7 +50,20 @@ public:
     void Clear() { _handlers.clear(); }
 
 private:
-    std::unordered_map<std::uint32_t, std::shared_ptr<const Handler>> _handlers;
+    template <class R, class... P>
+    static const ScriptRef* ScriptOf(const std::function<R(P...)>& function) {
+        const auto* target = function.template target<detail::ScriptFunction<R, P...>>();
+        return target ? &target->script : nullptr;
+    }
+
+    struct Entry {
+        explicit Entry(Handler handler) : handler(std::move(handler)) {}
+        Handler handler;
+        // Found once, since finding it compares types by name: a script's handler is absent once its machine closes.
+        const ScriptRef* script = nullptr;
+    };
+
+    std::unordered_map<std::uint32_t, std::shared_ptr<const Entry>> _handlers;
 };
 
 }  // namespace kavrix

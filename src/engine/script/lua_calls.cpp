@@ -129,9 +129,41 @@ void PushField(LuaState& state, const MemberInfo& member, void* owner) {
     Push(state, type, field);
 }
 
-// The commonest calls are of an object's method with a few numbers and flags. They take a short road here, with nothing
-// to construct or destroy; anything unusual about the arguments leaves them to the general one.
-constexpr size_t kMostScalars = 8;
+// The commonest calls are of an object's method with a few numbers and flags. They take a short road, with nothing to
+// construct or destroy. Its Lua half checks the count and the Lua types of the arguments, which the compiler turns into
+// guards at no cost, and hands anything else to the general road; its native half checks the object and reads the
+// values. Each call into the Lua interface costs about as much as a guard, so the native half makes as few as it can.
+// (kinds, fast, general) gives the Lua half for the kinds of the parameters after self: "n" a number, "b" a flag.
+// The functions that it uses are taken before any script runs, so a script that replaces them changes nothing here.
+constexpr std::string_view kScalarCalls = R"lua(
+local load, select, type, format, concat, sub = load, select, type, string.format, table.concat, string.sub
+local makers = {}
+
+return function(kinds, fast, general)
+    local make = makers[kinds]
+    if not make then
+        local names, checks = {"self"}, {format("select('#', ...) == %d", #kinds + 1)}
+        for i = 1, #kinds do
+            names[i + 1] = "a" .. i
+            checks[i + 1] = format("type(a%d) == '%s'", i, sub(kinds, i, i) == "b" and "boolean" or "number")
+        end
+        local list = concat(names, ", ")
+        make = load(format([[
+            local select, type = ...
+            return function(fast, general)
+                return function(...)
+                    local %s = ...
+                    if %s then return fast(%s) end
+                    return general(...)
+                end
+            end]], list, concat(checks, " and "), list), "=bridge")(select, type)
+        makers[kinds] = make
+    end
+    return make(fast, general)
+end
+)lua";
+
+using ScalarKind = ScalarCall::Kind;
 
 union Scalar {
     bool flag;
@@ -142,66 +174,100 @@ union Scalar {
     void* object;
 };
 
-bool IsScalar(const TypeInfo& type) {
-    return type.kind <= Kind::Double && (type.kind != Kind::Integer || type.size == 4);
+ScalarKind ScalarKindOf(const TypeInfo& type) {
+    switch (type.kind) {
+        case Kind::Bool: return ScalarKind::Flag;
+        case Kind::Integer:
+            if (type.size != 4) return ScalarKind::None;
+            return type.isSigned ? ScalarKind::Signed : ScalarKind::Unsigned;
+        case Kind::Float: return ScalarKind::Float;
+        case Kind::Double: return ScalarKind::Double;
+        default: return ScalarKind::None;
+    }
 }
 
-bool TakesOnlyScalars(const MethodInfo& method) {
+// Empty (no `invoke`) when the method takes anything but numbers and flags.
+ScalarCall ScalarCallOf(const MethodInfo& method) {
     const Signature& signature = *method.callable.signature;
-    if (method.isStatic || signature.parameters.size() > kMostScalars) return false;
-    const ReferenceOps* self = signature.parameters.front().type->reference;
-    return self && self->holding == Holding::Required && (!signature.result || IsScalar(*signature.result)) &&
-           std::ranges::all_of(method.parameters(),
-                               [](const Parameter& each) { return !each.out && IsScalar(*each.type); });
+    if (method.isStatic || signature.parameters.size() > ScalarCall::kMostParameters + 1) return {};
+    const TypeInfo& self = *signature.parameters.front().type;
+    if (!self.reference || self.reference->holding != Holding::Required) return {};
+    ScalarCall call{signature.invoke, method.callable.target.data(), self.reference->set, &self.classInfo()};
+    if (signature.result && (call.result = ScalarKindOf(*signature.result)) == ScalarKind::None) return {};
+    for (const Parameter& each : method.parameters()) {
+        const ScalarKind kind = ScalarKindOf(*each.type);
+        if (each.out || kind == ScalarKind::None) return {};
+        call.parameters[call.count++] = kind;
+    }
+    return call;
 }
 
-bool ReadScalar(lua_State* L, int index, const TypeInfo& type, Scalar& out) {
-    if (lua_type(L, index) != (type.kind == Kind::Bool ? LUA_TBOOLEAN : LUA_TNUMBER)) return false;
-    if (type.kind == Kind::Bool) return out.flag = lua_toboolean(L, index), true;
+std::string KindsOf(const ScalarCall& call) {
+    std::string kinds;
+    for (int i = 0; i < call.count; ++i) kinds += call.parameters[i] == ScalarKind::Flag ? 'b' : 'n';
+    return kinds;
+}
+
+// The Lua half has checked the types. Should a script reach this half by itself, it gets what the Lua interface makes
+// of its values, which is harmless.
+bool ReadScalar(lua_State* L, int index, ScalarKind kind, Scalar& out) {
+    if (kind == ScalarKind::Flag) return out.flag = lua_toboolean(L, index), true;
     const double number = lua_tonumber(L, index);
-    if (type.kind == Kind::Float) return out.real = static_cast<float>(number), true;
-    if (type.kind == Kind::Double) return out.wide = number, true;
+    if (kind == ScalarKind::Float) return out.real = static_cast<float>(number), true;
+    if (kind == ScalarKind::Double) return out.wide = number, true;
     return std::abs(number) < 0x1p31 && (out.integer = static_cast<std::int32_t>(number)) == number;
 }
 
-void PushScalar(lua_State* L, const TypeInfo& type, const Scalar& value) {
-    if (type.kind == Kind::Bool) return lua_pushboolean(L, value.flag);
-    if (type.kind != Kind::Integer) return lua_pushnumber(L, type.kind == Kind::Float ? value.real : value.wide);
-    lua_pushnumber(L, type.isSigned ? static_cast<double>(value.integer) : value.natural);
+void PushScalar(lua_State* L, ScalarKind kind, const Scalar& value) {
+    switch (kind) {
+        case ScalarKind::Flag: return lua_pushboolean(L, value.flag);
+        case ScalarKind::Signed: return lua_pushnumber(L, value.integer);
+        case ScalarKind::Unsigned: return lua_pushnumber(L, value.natural);
+        case ScalarKind::Float: return lua_pushnumber(L, value.real);
+        default: return lua_pushnumber(L, value.wide);
+    }
 }
 
 int CallWithScalars(Binding& binding) {
     lua_State* L = binding.state.L;
-    const Callable& callable = binding.methods.front()->callable;
-    const auto& [parameters, resultType, invoke] = *callable.signature;
-    const int count = static_cast<int>(parameters.size());
+    const ScalarCall& call = binding.scalars;
     const auto* box = BoxAt<ObjectBox>(L, 1);
     Object* object = box ? box->get() : nullptr;
-    if (!object || lua_gettop(L) != count) return CallMethod(binding);
-    const ReferenceOps& self = *parameters.front().type->reference;
-    if (box->info != binding.lastSelf && !box->info->IsA(parameters.front().type->classInfo()))
-        return CallMethod(binding);
-    binding.lastSelf = box->info;
+    if (!object) return CallMethod(binding);
+    if (box->info != binding.lastSelf) {
+        if (!box->info->IsA(*call.self)) return CallMethod(binding);
+        binding.lastSelf = box->info;
+    }
 
-    Scalar values[kMostScalars], result;
-    void* arguments[kMostScalars];
-    self.set(arguments[0] = &values[0], object);
-    for (int i = 1; i < count; ++i) {
-        if (!ReadScalar(L, i + 1, *parameters[i].type, values[i])) return CallMethod(binding);
+    Scalar values[ScalarCall::kMostParameters + 1], result;
+    void* arguments[ScalarCall::kMostParameters + 1];
+    call.setSelf(arguments[0] = &values[0], object);
+    for (int i = 1; i <= call.count; ++i) {
+        if (!ReadScalar(L, i + 1, call.parameters[i - 1], values[i])) return CallMethod(binding);
         arguments[i] = &values[i];
     }
-    invoke(callable.target.data(), arguments, &result);
-    return resultType ? (PushScalar(L, *resultType, result), 1) : 0;
+    call.invoke(call.target, arguments, &result);
+    return call.result == ScalarKind::None ? 0 : (PushScalar(L, call.result, result), 1);
 }
 
 }  // namespace
 
+void OpenCalls(LuaState& state) {
+    state.Load(kScalarCalls, "bridge");
+    state.CallRaw(0, 1);
+    state.kept.scalarCalls = state.Keep();
+}
+
 void PushMethod(Binding binding) {
     LuaState& state = binding.state;
-    if (binding.methods.size() == 1 && TakesOnlyScalars(*binding.methods.front())) {
-        return state.PushFunction<CallWithScalars>(std::move(binding));
-    }
-    state.PushFunction<CallMethod>(std::move(binding));
+    if (binding.methods.size() == 1) binding.scalars = ScalarCallOf(*binding.methods.front());
+    if (!binding.scalars.invoke) return state.PushFunction<CallMethod>(std::move(binding));
+    state.PushKept(state.kept.scalarCalls);
+    PushText(state.L, KindsOf(binding.scalars));
+    Binding general = binding;
+    state.PushFunction<CallWithScalars>(std::move(binding));
+    state.PushFunction<CallMethod>(std::move(general));
+    state.CallRaw(3, 1);
 }
 
 int CallMethod(Binding& binding) {

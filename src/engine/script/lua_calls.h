@@ -5,6 +5,8 @@
 
 namespace kavrix {
 
+// Makes the bridge's helpers for calls; once, before any script runs.
+void OpenCalls(LuaState& state);
 // Pushes the function that calls `binding.methods`.
 void PushMethod(Binding binding);
 

@@ -1,5 +1,7 @@
 #include "engine/script/lua_state.h"
 
+#include <cstring>
+
 #include "engine/script/lua_values.h"
 
 namespace kavrix {
@@ -25,6 +27,29 @@ local function unboxInteger(box, address)
 end
 return withTraceback, index, newIndex, boxInteger, unboxInteger
 )lua";
+
+// Names are short, and the library's comparison costs more to call than this one takes. Each read is of bytes inside
+// both texts; the reads of one size may overlap.
+template <class Word>
+bool SameWords(const char* a, const char* b, size_t size) {
+    Word x, y;
+    for (size_t i = 0; i + sizeof x < size; i += sizeof x) {
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) return false;
+    }
+    std::memcpy(&x, a + size - sizeof x, sizeof x);
+    std::memcpy(&y, b + size - sizeof y, sizeof y);
+    return x == y;
+}
+
+inline bool SameText(std::string_view kept, std::string_view text) {
+    const size_t size = text.size();
+    if (kept.size() != size) return false;
+    if (size >= 8) return SameWords<std::uint64_t>(kept.data(), text.data(), size);
+    if (size >= 4) return SameWords<std::uint32_t>(kept.data(), text.data(), size);
+    return size == 0 || (kept[0] == text[0] && kept[size / 2] == text[size / 2] && kept[size - 1] == text[size - 1]);
+}
 
 Results ReadResults(LuaState& state, int first, int last) {
     Results results([&] { return ReadValue(state, first); });
@@ -138,13 +163,74 @@ Results LuaState::CallTop(std::span<const Argument> arguments) {
 }
 
 Results LuaState::Call(int handler, int function, std::span<const Argument> arguments) {
+    PushArguments(arguments);
+    Protected(static_cast<int>(arguments.size()), LUA_MULTRET, handler);
+    return ResultsFrom(function);
+}
+
+Results LuaState::CallPath(int handler, int function, std::span<const Argument> arguments, bool& found) {
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    PushArguments(arguments);
+    Protected(static_cast<int>(arguments.size()) + 1, LUA_MULTRET, handler);
+    found = lua_gettop(L) != function || lua_topointer(L, function) != kept.missing;
+    return found ? ResultsFrom(function) : Results();
+}
+
+void LuaState::PushArguments(std::span<const Argument> arguments) {
     if (arguments.size() > LUA_MINSTACK && !lua_checkstack(L, static_cast<int>(arguments.size()) + LUA_MINSTACK)) {
         throw ScriptError("too many arguments");
     }
     for (const Argument& argument : arguments) Push(*this, *argument.type, argument.value);
-    Protected(static_cast<int>(arguments.size()), LUA_MULTRET, handler);
+}
+
+Results LuaState::ResultsFrom(int function) {
     const int last = lua_gettop(L);
     return last < function ? Results() : ReadResults(*this, function, last);
+}
+
+void LuaState::PushPathCall(std::string_view table, std::string_view name, int count) {
+    const std::uint64_t where = reinterpret_cast<std::uintptr_t>(table.data()) * 31 +
+                                reinterpret_cast<std::uintptr_t>(name.data()) + static_cast<std::uint64_t>(count);
+    PathCall& entry = _pathCalls[where * 0x9E37'79B9'7F4A'7C15 >> (64 - kPathCallBits)];
+    if (entry.name == name.data() && entry.table == table.data() && entry.count == count &&
+        SameText(entry.nameText, name) && SameText(entry.tableText, table)) {
+        return PushKept(entry.call);
+    }
+    entry.count = -1;  // until it is made again
+    const int first = lua_gettop(L) + 1;
+    PushKept(kept.makePathCall);
+    PushText(L, table);
+    PushText(L, name);
+    lua_pushinteger(L, count);
+    // By segment, as a path is walked: "a.b" is a, then b; an empty path is no segment at all.
+    for (std::string_view path : {table, name}) {
+        while (!path.empty()) {
+            const size_t length = std::min(path.find('.'), path.size());
+            if (!lua_checkstack(L, LUA_MINSTACK)) throw ScriptError("a path of too many segments");
+            PushText(L, path.substr(0, length));
+            path.remove_prefix(std::min(length + 1, path.size()));
+        }
+    }
+    lua_pushvalue(L, first + 1);
+    KeepIn(entry.tableString);
+    lua_pushvalue(L, first + 2);
+    KeepIn(entry.nameString);
+    entry.tableText = TextAt(L, first + 1);
+    entry.nameText = TextAt(L, first + 2);
+    CallRaw(lua_gettop(L) - first, 1);
+    lua_pushvalue(L, -1);
+    KeepIn(entry.call);
+    entry.table = table.data();
+    entry.name = name.data();
+    entry.count = count;
+}
+
+void LuaState::KeepIn(int& reference) {
+    if (reference == LUA_NOREF) {
+        reference = Keep();
+    } else {
+        lua_rawseti(L, LUA_REGISTRYINDEX, reference);
+    }
 }
 
 void LuaState::CallRaw(int count, int results) {

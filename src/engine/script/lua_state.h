@@ -1,6 +1,7 @@
 // The inside of a LuaMachine, shared with every reference into it. Only the bridge's own source files include this.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <lua.hpp>
 #include <unordered_map>
@@ -11,6 +12,20 @@
 
 namespace kavrix {
 
+// What the short road for a method that takes only numbers and flags needs, gathered in one place.
+struct ScalarCall {
+    enum class Kind : std::uint8_t { None, Flag, Signed, Unsigned, Float, Double };
+    static constexpr size_t kMostParameters = 7;
+
+    void (*invoke)(const void* target, void* const* arguments, void* result) = nullptr;
+    const void* target = nullptr;
+    void (*setSelf)(void* reference, Object* object) = nullptr;
+    const ClassInfo* self = nullptr;
+    int count = 0;  // of the parameters after self
+    std::array<Kind, kMostParameters> parameters{};
+    Kind result = Kind::None;
+};
+
 // What a native function that Lua calls knows of itself.
 struct Binding {
     LuaState& state;
@@ -19,6 +34,7 @@ struct Binding {
     const MemberInfo* member = nullptr;
     std::vector<const MethodInfo*> methods = {};
     const ClassInfo* lastSelf = nullptr;  // the class last seen to be good for the method
+    ScalarCall scalars = {};
 };
 
 // An error whose text is complete; any other exception gets the binding's name put before its text.
@@ -64,6 +80,14 @@ public:
     // `type` is the container's, and the answer the field's.
     int PushField(int type, std::string_view key);
 
+    // Pushes the function through which native code calls `name` of the table at the dotted global path `table` with
+    // `count` arguments (see lua_machine.cpp). There is one for each path and count, found again by where the caller
+    // keeps the names' texts, which are compared, so that a call by name neither walks nor hashes its names.
+    void PushPathCall(std::string_view table, std::string_view name, int count);
+    // Calls the function that PushPathCall pushed at `function`, the top, with the error handler at `handler`. Nothing,
+    // and `found` false, when the path led to no function.
+    Results CallPath(int handler, int function, std::span<const Argument> arguments, bool& found);
+
     // Pops the top value into the registry.
     int Keep() { return luaL_ref(L, LUA_REGISTRYINDEX); }
     void PushKept(int reference) { lua_rawgeti(L, LUA_REGISTRYINDEX, reference); }
@@ -86,6 +110,8 @@ public:
         int traceback, index, newIndex, boxInteger, unboxInteger;
         int objects, containers, classesByTable, makeAccessors;
         int listMetatable, mapMetatable, functionMetatable, sentinelMetatable;
+        int scalarCalls, makePathCall;
+        const void* missing;  // what a path call answers when it finds no function
     } kept{};
     // The size of the array of `kept.objects`.
     std::uint32_t objectSlots = 0;
@@ -130,12 +156,27 @@ private:
 
     void Protected(int count, int results, int handler);
     void Free();
+    void PushArguments(std::span<const Argument> arguments);
+    Results ResultsFrom(int function);
+    // Pops the top value into the registry under `reference`, or under a new one when it is LUA_NOREF.
+    void KeepIn(int& reference);
 
     lua_State* _main;
     int _depth = 0;
     bool _closed = false;
     std::shared_ptr<LuaState> _keptUntilUnwound;
     std::deque<Binding> _bindings;
+
+    struct PathCall {
+        const char* table = nullptr;  // where the caller keeps the texts
+        const char* name = nullptr;
+        int count = 0;
+        std::string_view tableText, nameText;  // the Lua strings' own, which the registry keeps
+        int call = LUA_NOREF, tableString = LUA_NOREF, nameString = LUA_NOREF;
+    };
+    // Enough that the paths of a busy frame seldom meet in one entry.
+    static constexpr int kPathCallBits = 8;
+    std::array<PathCall, 1 << kPathCallBits> _pathCalls;
 };
 
 inline std::string_view TextAt(lua_State* L, int index) {

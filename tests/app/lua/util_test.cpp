@@ -27,6 +27,21 @@ TEST_F(LuaHost, CallsAnswerNothingUnlessAFunctionReturnsSomething) {
     EXPECT_FALSE(Util::CallMethod("M", "Sum"));
 }
 
+TEST_F(LuaHost, ANameIsFoundByItsTextWhereverTheCallerKeepsIt) {
+    Lua("M = {Count = function(...) return select('#', ...) end, Two = function() return 2 end}");
+    std::string name = "Count";
+    EXPECT_EQ(Util::Int(Util::CallMethod("M", name)[0]), 0);
+    name.assign("Two");
+    EXPECT_EQ(Util::Int(Util::CallMethod("M", name)[0]), 2) << "the same memory with another name";
+    name.assign("Tw");
+    EXPECT_FALSE(Util::CallMethod("M", name));
+
+    const std::vector<Value> arguments = {1.0, Value(), Value()};
+    EXPECT_EQ(Util::Int(Util::Call("M", "Count", Spread(arguments))[0]), 3) << "nil arguments count too";
+    const std::vector<Value> many(40, Value(1.0));
+    EXPECT_EQ(Util::Int(Util::Call("M", "Count", Spread(many))[0]), 40);
+}
+
 TEST_F(LuaHost, ResultsConvertLeniently) {
     Lua(R"(
         assert(Util.Int(2.5) == 2 and Util.Int(nil) == 0 and Util.Int(" 12 ") == 12 and Util.Int(true) == 1)
