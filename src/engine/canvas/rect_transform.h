@@ -18,7 +18,7 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     // Null for an object with a plain transform.
-    static RectTransform* Of(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+    static RectTransform* Of(const GameObject& object) { return object.transform().As<RectTransform>(); }
     RectTransform* parentRect() const;
 
     // In local space, whose origin is the pivot.

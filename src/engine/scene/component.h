@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/cast_table.h"
 #include "engine/reflect/handle.h"
 
 namespace kavrix {
@@ -23,6 +24,13 @@ public:
     const std::string& name() const;
     // Negative and falling: what was made first, such as the root of a clone, has the larger id.
     int GetInstanceID() const { return _instanceId; }
+
+    // dynamic_cast<T*>(this), answered by the table of this component's class once it is attached.
+    template <class T>
+    T* As() const {
+        auto* self = const_cast<Component*>(this);
+        return _casts ? _casts->Cast<T>(*self) : dynamic_cast<T*>(self);
+    }
 
     template <class T>
     Handle<T> GetComponent() const;
@@ -55,9 +63,18 @@ private:
     virtual void Notify(Notice) {}
 
     GameObject* _gameObject = nullptr;
+    const CastTable* _casts = nullptr;
     int _instanceId;
     std::uint32_t _indexPosition = 0;
     bool _ending = false;
 };
+
+namespace detail {
+// Whether a component of the object's lists is a T.
+template <class T>
+bool IsComponentOf(const Object& component) {
+    return static_cast<const Component&>(component).As<T>() != nullptr;
+}
+}  // namespace detail
 
 }  // namespace kavrix

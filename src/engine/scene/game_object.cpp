@@ -116,8 +116,9 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
+    added._casts = &CastTable::Of(added);
     if (_inWorld) World::Current().components.Add(&typeid(added), added);
-    auto* successor = dynamic_cast<Transform*>(&added);
+    auto* successor = added.As<Transform>();
     if (!successor || _components.empty()) {
         if (successor) _transform = successor;
         return *_components.emplace_back(std::move(component));

@@ -67,15 +67,15 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = component->As<T>()) return found;
         }
         return nullptr;
     }
     // Calls `visit(T&)` for each; it may add and destroy components.
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
-        for (Component* component : Collect(Reach::Self, true, detail::IsInstance<T>)) {
-            if (component->alive()) visit(dynamic_cast<T&>(*component));
+        for (Component* component : Collect(Reach::Self, true, detail::IsComponentOf<T>)) {
+            if (component->alive()) visit(*component->As<T>());
         }
     }
 
@@ -85,25 +85,25 @@ public:
     }
     template <class T>
     std::vector<Handle<T>> GetComponents() const {
-        return Handles<T>(Collect(Reach::Self, true, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Self, true, detail::IsComponentOf<T>));
     }
     // This object first, then depth first. An inactive child is passed over with all below it; this object never is.
     template <class T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const {
-        return static_cast<T*>(First(Reach::Down, includeInactive, detail::IsInstance<T>));
+        return static_cast<T*>(First(Reach::Down, includeInactive, detail::IsComponentOf<T>));
     }
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        return Handles<T>(Collect(Reach::Down, includeInactive, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Down, includeInactive, detail::IsComponentOf<T>));
     }
     // This object first, then upward.
     template <class T>
     Handle<T> GetComponentInParent(bool includeInactive = false) const {
-        return static_cast<T*>(First(Reach::Up, includeInactive, detail::IsInstance<T>));
+        return static_cast<T*>(First(Reach::Up, includeInactive, detail::IsComponentOf<T>));
     }
     template <class T>
     std::vector<Handle<T>> GetComponentsInParent(bool includeInactive = false) const {
-        return Handles<T>(Collect(Reach::Up, includeInactive, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Up, includeInactive, detail::IsComponentOf<T>));
     }
 
     // Calls the described method of that name, with the argument or without, on every component that has it. Each call

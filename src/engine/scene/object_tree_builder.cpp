@@ -1,5 +1,6 @@
 #include "engine/scene/object_tree_builder.h"
 
+#include "engine/base/pointer_map.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/serializer.h"
 #include "engine/scene/world.h"
@@ -14,10 +15,10 @@ public:
     Tree Clone(const GameObject& source) {
         Tree tree = CloneShape(source);
         const CloneMap counterpart = [this](const Object& object) -> Object* {
-            const auto found = _counterparts.find(&object);
-            return found == _counterparts.end() ? nullptr : found->second;
+            Object* const* found = _counterparts.Find(&object);
+            return found ? *found : nullptr;
         };
-        for (const auto& [from, to] : _components) CopyMembers(*from, *to, counterpart);
+        for (const Part& part : _components) CopyMembers(*part.type, *part.from, *part.to, counterpart);
         return tree;
     }
 
@@ -36,17 +37,24 @@ private:
     }
 
     std::unique_ptr<Component> MakeLike(const Component& source) {
-        auto component = ObjectTreeBuilder::MakeComponent(source.GetClass());
+        const ClassInfo& type = source.GetClass();
+        auto component = ObjectTreeBuilder::MakeComponent(type);
         if (typeid(*component) != typeid(source)) {
             throw std::logic_error("a component of " + source.name() + " is of a class that is not described");
         }
         _counterparts[&source] = component.get();
-        _components.emplace_back(&source, component.get());
+        _components.push_back({&type, &source, component.get()});
         return component;
     }
 
-    std::unordered_map<const Object*, Object*> _counterparts;
-    std::vector<std::pair<const Component*, Component*>> _components;
+    struct Part {
+        const ClassInfo* type;
+        const Component* from;
+        Component* to;
+    };
+
+    PointerMap<const Object*, Object*> _counterparts;
+    std::vector<Part> _components;
 };
 
 GameObject& PlaceClone(const GameObject& source, Transform* parent, const std::function<void(Transform&)>& pose) {
