@@ -7,6 +7,7 @@
 
 #include "engine/reflect/cast_table.h"
 #include "engine/reflect/handle.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -45,6 +46,10 @@ public:
 
     std::string ToString() const override;
     static void Describe(Type<Component>& type);
+
+    // After the object and components made just before it: a cloned tree lies in the order in which it is walked.
+    static void* operator new(std::size_t size) { return scene_pool::AllocateInOrder(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::ReleaseInOrder(block, size); }
 
 protected:
     // The place to add what this component cannot do without (`GetOrAddComponent`, `UseTransform`). Called when it is

@@ -179,7 +179,7 @@ bool GameObject::SendMessage(std::string_view method, const Value& argument) {
     return received;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
+scene_pool::OwnerList<GameObject>& GameObject::siblings() const {
     if (!_parent && !_scene) detail::ThrowNullReference(objectId());
     return _parent ? _parent->_children : _scene->_roots;
 }

@@ -113,6 +113,10 @@ public:
     std::string ToString() const override;
     static void Describe(Type<GameObject>& type);
 
+    // Like its components, right after what was made before it: a cloned tree lies in the order in which it is walked.
+    static void* operator new(std::size_t size) { return scene_pool::AllocateInOrder(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::ReleaseInOrder(block, size); }
+
     class Key {
         friend class GameObject;
         friend class ObjectTreeBuilder;
@@ -140,7 +144,7 @@ private:
     }
 
     Component& Attach(std::unique_ptr<Component> component);
-    std::vector<std::unique_ptr<GameObject>>& siblings() const;
+    scene_pool::OwnerList<GameObject>& siblings() const;
     std::unique_ptr<GameObject> Unlink();
     static GameObject& Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
     void MoveTo(GameObject* parent, Scene* scene, const std::function<void()>& place);
@@ -161,8 +165,8 @@ private:
     Scene* _scene = nullptr;  // of a root
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // the first component, at hand for walks of the tree
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    scene_pool::OwnerList<Component> _components;
+    scene_pool::OwnerList<GameObject> _children;
 };
 
 // A copy of the object and all below it, named "...(Clone)", with references into the tree pointing into the copy.

@@ -29,6 +29,7 @@ private:
         object->SetTag(source.tag());
         object->SetLayer(source.layer());
         object->SetActive(source.activeSelf());
+        ObjectTreeBuilder::ReserveLike(*object, source);
         for (const auto& component : source.components().subspan(1)) {
             ObjectTreeBuilder::Attach(*object, MakeLike(*component));
         }
@@ -70,6 +71,11 @@ Tree ObjectTreeBuilder::MakeObject(std::string name, std::unique_ptr<Component> 
     auto object = std::make_unique<GameObject>(GameObject::Key(), std::move(name));
     object->Attach(std::move(transform));
     return object;
+}
+
+void ObjectTreeBuilder::ReserveLike(GameObject& object, const GameObject& source) {
+    object._components.reserve(source._components.size());
+    object._children.reserve(source._children.size());
 }
 
 std::unique_ptr<Component> ObjectTreeBuilder::MakeComponent(const ClassInfo& type) {

@@ -11,8 +11,8 @@ namespace {
 // Destruction may make or doom further objects; after this many rounds they are left for later.
 constexpr int kMostRounds = 16;
 
-template <class T>
-std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& item) {
+template <class Owners, class T>
+std::unique_ptr<T> Extract(Owners& owners, const T& item) {
     const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
     std::unique_ptr<T> owner = std::move(*found);
     owners.erase(found);
