@@ -22,6 +22,11 @@ public:
         return tree;
     }
 
+    // What NotifyLoaded does, in the same order, from the list of the parts instead of a walk of the tree.
+    void NotifyLoaded() const {
+        for (const Part& part : _components) part.to->OnLoaded();
+    }
+
 private:
     Tree CloneShape(const GameObject& source) {
         Tree object = ObjectTreeBuilder::MakeObject(source.name(), MakeLike(source.transform()));
@@ -59,9 +64,11 @@ private:
 };
 
 GameObject& PlaceClone(const GameObject& source, Transform* parent, const std::function<void(Transform&)>& pose) {
-    Tree clone = ObjectTreeBuilder::Clone(source);
+    if (!source.alive()) detail::ThrowNullReference(source.objectId());
+    TreeCloner cloner;
+    Tree clone = cloner.Clone(source);
     clone->SetName(source.name() + "(Clone)");
-    ObjectTreeBuilder::NotifyLoaded(*clone);
+    cloner.NotifyLoaded();
     return ObjectTreeBuilder::Place(std::move(clone), parent, pose);
 }
 

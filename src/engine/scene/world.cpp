@@ -75,8 +75,8 @@ void World::DestroyNow(Object& object) {
 void World::DestroyTree(GameObject& object) {
     if (std::exchange(object._ending, true)) return;
     object.RefreshActivity();
-    while (NotifyEnding(object)) {
-    }
+    // Another round finds what the hooks added below the object, and is not needed when nothing joined any tree.
+    for (std::uint64_t before = joinings; NotifyEnding(object) && joinings != before;) before = joinings;
     if (!object.alive()) return;  // a hook destroyed an ancestor
     RetireTree(object);
     const GameObject* parent = object._parent;
