@@ -10,6 +10,15 @@ namespace {
 
 using Tree = ObjectTreeBuilder::Tree;
 
+// Copying a part reads most of it: the parts of a tree too large for the cache are asked for a few turns early.
+constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kPartBytes = 256;
+
+void FetchSoon(const void* memory, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(static_cast<const char*>(memory) + offset);
+}
+
 class TreeCloner {
 public:
     Tree Clone(const GameObject& source) {
@@ -18,7 +27,14 @@ public:
             Object* const* found = _counterparts.Find(&object);
             return found ? *found : nullptr;
         };
-        for (const Part& part : _components) CopyMembers(*part.type, *part.from, *part.to, counterpart);
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (i + kFetchAhead < _components.size()) {
+                FetchSoon(_components[i + kFetchAhead].from, kPartBytes);
+                FetchSoon(_components[i + kFetchAhead].to, kPartBytes);
+            }
+            const Part& part = _components[i];
+            CopyMembers(*part.type, *part.from, *part.to, counterpart);
+        }
         return tree;
     }
 
@@ -28,7 +44,10 @@ public:
     }
 
 private:
+    // A large prefab no longer lies in the cache: the components of an object are asked for all at once, and the next
+    // children while one is cloned, so that the waits for memory overlap instead of following each other.
     Tree CloneShape(const GameObject& source) {
+        for (const auto& component : source.components()) FetchSoon(component.get(), kPartBytes);
         Tree object = ObjectTreeBuilder::MakeObject(source.name(), MakeLike(source.transform()));
         _counterparts[&source] = object.get();
         object->SetTag(source.tag());
@@ -38,7 +57,12 @@ private:
         for (const auto& component : source.components().subspan(1)) {
             ObjectTreeBuilder::Attach(*object, MakeLike(*component));
         }
-        for (const auto& child : source.children()) ObjectTreeBuilder::AddChild(*object, CloneShape(*child));
+        const auto children = source.children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + 2 < children.size()) FetchSoon(children[i + 2].get(), sizeof(GameObject));
+            if (i + 1 < children.size()) FetchSoon(children[i + 1]->components().data(), 64);
+            ObjectTreeBuilder::AddChild(*object, CloneShape(*children[i]));
+        }
         return object;
     }
 
