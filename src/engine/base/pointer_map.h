@@ -1,5 +1,5 @@
 // A map keyed by addresses, in one array: a lookup reads one or two neighbouring slots instead of following a chain of
-// nodes, and filling it allocates nothing once it is large enough. Entries are only added; the map is never walked.
+// nodes, and filling it allocates only when it doubles. Entries are only added; the map is never walked.
 #pragma once
 
 #include <bit>
@@ -34,11 +34,6 @@ public:
         return Place(key, Value());
     }
 
-    // Room for `count` keys without growing.
-    void Reserve(size_t count) {
-        const size_t slots = std::bit_ceil(count * 4 / 3 + 1);
-        if (slots > _slots.size()) Grow(slots);
-    }
     void Clear() {
         _slots.assign(_slots.size(), Slot());
         _count = 0;
