@@ -41,7 +41,8 @@ const bench::Case kOpenWindow("windows/open", [](bench::Report& report) {
     };
     const auto large = MakeLayout(2000), small = MakeLayout(200);
     report.Ratio(
-        "a window of 2,000 objects against one of 200", 12, [&] { openAndClose(large); }, [&] { openAndClose(small); });
+        "a window of 2,000 objects against one of 200", 10.8, [&] { openAndClose(large); },
+        [&] { openAndClose(small); });
 });
 
 }  // namespace

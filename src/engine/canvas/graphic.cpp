@@ -20,8 +20,8 @@ template <class Interface, class Visit>
 void ForEachEnabled(const GameObject& object, Visit&& visit) {
     for (size_t i = 1; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
-        auto* found = dynamic_cast<Interface*>(component);
-        const auto* behaviour = found ? dynamic_cast<Behaviour*>(component) : nullptr;
+        auto* found = component->As<Interface>();
+        const auto* behaviour = found ? component->As<Behaviour>() : nullptr;
         if (behaviour && behaviour->isActiveAndEnabled()) visit(*found);
     }
 }

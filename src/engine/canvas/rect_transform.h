@@ -11,14 +11,14 @@ namespace kavrix {
 class RectTransform : public Transform {
 public:
     // A window's rects are walked together with their objects and the other components, so they stay beside those.
-    static void* operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
+    static void* operator new(std::size_t size) { return scene_pool::AllocateInOrder(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::ReleaseInOrder(block, size); }
 
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
     // Null for an object with a plain transform.
-    static RectTransform* Of(const GameObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+    static RectTransform* Of(const GameObject& object) { return object.transform().As<RectTransform>(); }
     RectTransform* parentRect() const;
 
     // In local space, whose origin is the pivot.

@@ -22,9 +22,11 @@ public:
         return clone;
     }
 
-    void Copy(const Object& source, Object& to) {
+    void Copy(const Object& source, Object& to) { Copy(source.GetClass(), source, to); }
+
+    void Copy(const ClassInfo& type, const Object& source, Object& to) {
         Object* from = const_cast<Object*>(&source);
-        for (const MemberInfo* member : source.GetClass().storedMembers()) {
+        for (const MemberInfo* member : type.storedMembers()) {
             const TypeInfo& type = *member->type;
             if (!member->isField()) {
                 CopyProperty(*member, from, &to);
@@ -95,6 +97,10 @@ void CopyMembers(const Object& from, Object& to, const CloneMap& counterpart) {
     if (!to.GetClass().IsA(from.GetClass()))
         throw std::invalid_argument(to.ToString() + " is no " + from.GetClass().name());
     Cloner(counterpart).Copy(from, to);
+}
+
+void CopyMembers(const ClassInfo& type, const Object& from, Object& to, const CloneMap& counterpart) {
+    Cloner(counterpart).Copy(type, from, to);
 }
 
 std::shared_ptr<Object> CloneObject(const Object& source, const CloneMap& counterpart) {

@@ -48,6 +48,8 @@ using CloneMap = std::function<Object*(const Object& source)>;
 
 // Assets are shared unless their member is Owned; other shared records are cloned; handles follow `counterpart`.
 void CopyMembers(const Object& from, Object& to, const CloneMap& counterpart = {});
+// The same, for two objects that are both of `type` exactly, as the parts of a cloned tree are.
+void CopyMembers(const ClassInfo& type, const Object& from, Object& to, const CloneMap& counterpart);
 std::shared_ptr<Object> CloneObject(const Object& source, const CloneMap& counterpart = {});
 
 template <class T>

@@ -4,7 +4,8 @@
 
 #include <map>
 #include <set>
-#include <unordered_map>
+
+#include "engine/base/pointer_map.h"
 
 namespace kavrix {
 namespace {
@@ -72,8 +73,8 @@ void ClassBuilder::AddConstant(const char* name, const Value& value) {
 struct TypeRegistry::Tables {
     std::vector<const ClassInfo*> classes;
     std::map<std::string, const ClassInfo*, std::less<>> byName;
-    std::unordered_map<const std::type_info*, const ClassInfo*> exact;
-    std::unordered_map<const std::type_info*, const ClassInfo*> nearest;  // of classes that are not described
+    PointerMap<const std::type_info*, const ClassInfo*> exact;
+    PointerMap<const std::type_info*, const ClassInfo*> nearest;  // of classes that are not described
     std::set<void (*)()> extensions;
 };
 
@@ -103,7 +104,7 @@ void TypeRegistry::BeginObject(ClassInfo& info, const std::type_info& type, bool
     info._isInstance = isInstance;
     info._create = create;
     _tables->exact[&type] = &info;
-    _tables->nearest.clear();
+    _tables->nearest.Clear();
 }
 
 TypeRegistry& TypeRegistry::AddEnum(ClassInfo& info, const char* name, std::vector<Enumerator> members) {
@@ -122,7 +123,7 @@ const ClassInfo* TypeRegistry::Find(std::string_view name) const {
 
 const ClassInfo& TypeRegistry::ClassOfObject(const Object& object) {
     const std::type_info* type = &typeid(object);
-    if (const auto found = _tables->exact.find(type); found != _tables->exact.end()) return *found->second;
+    if (const ClassInfo* const* found = _tables->exact.Find(type)) return **found;
     const ClassInfo*& nearest = _tables->nearest[type];
     if (nearest) return *nearest;
     nearest = &ClassOf<Object>();

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/cast_table.h"
 #include "engine/reflect/handle.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -24,6 +26,13 @@ public:
     // Negative and falling: what was made first, such as the root of a clone, has the larger id.
     int GetInstanceID() const { return _instanceId; }
 
+    // dynamic_cast<T*>(this), answered by the table of this component's class once it is attached.
+    template <class T>
+    T* As() const {
+        auto* self = const_cast<Component*>(this);
+        return _casts ? _casts->Cast<T>(*self) : dynamic_cast<T*>(self);
+    }
+
     template <class T>
     Handle<T> GetComponent() const;
     template <class T>
@@ -37,6 +46,10 @@ public:
 
     std::string ToString() const override;
     static void Describe(Type<Component>& type);
+
+    // After the object and components made just before it: a cloned tree lies in the order in which it is walked.
+    static void* operator new(std::size_t size) { return scene_pool::AllocateInOrder(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::ReleaseInOrder(block, size); }
 
 protected:
     // The place to add what this component cannot do without (`GetOrAddComponent`, `UseTransform`). Called when it is
@@ -55,9 +68,18 @@ private:
     virtual void Notify(Notice) {}
 
     GameObject* _gameObject = nullptr;
+    const CastTable* _casts = nullptr;
     int _instanceId;
     std::uint32_t _indexPosition = 0;
     bool _ending = false;
 };
+
+namespace detail {
+// Whether a component of the object's lists is a T.
+template <class T>
+bool IsComponentOf(const Object& component) {
+    return static_cast<const Component&>(component).As<T>() != nullptr;
+}
+}  // namespace detail
 
 }  // namespace kavrix

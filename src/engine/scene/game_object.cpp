@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include "engine/base/engine_log.h"
+#include "engine/base/per_run.h"
 #include "engine/reflect/class_info.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_tree_builder.h"
@@ -116,8 +117,10 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
+    added._casts = &CastTable::Of(added);
+    if (World* world = FindPerRun<World>()) ++world->joinings;
     if (_inWorld) World::Current().components.Add(&typeid(added), added);
-    auto* successor = dynamic_cast<Transform*>(&added);
+    auto* successor = added.As<Transform>();
     if (!successor || _components.empty()) {
         if (successor) _transform = successor;
         return *_components.emplace_back(std::move(component));
@@ -178,7 +181,7 @@ bool GameObject::SendMessage(std::string_view method, const Value& argument) {
     return received;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
+scene_pool::OwnerList<GameObject>& GameObject::siblings() const {
     if (!_parent && !_scene) detail::ThrowNullReference(objectId());
     return _parent ? _parent->_children : _scene->_roots;
 }
@@ -197,6 +200,7 @@ std::unique_ptr<GameObject> GameObject::Unlink() {
 }
 
 GameObject& GameObject::Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
+    if (World* world = FindPerRun<World>()) ++world->joinings;
     object->_parent = parent;
     object->transform().JoinParent(parent ? &parent->transform() : nullptr);
     object->_scene = parent ? nullptr : scene;

@@ -67,15 +67,15 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = component->As<T>()) return found;
         }
         return nullptr;
     }
     // Calls `visit(T&)` for each; it may add and destroy components.
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
-        for (Component* component : Collect(Reach::Self, true, detail::IsInstance<T>)) {
-            if (component->alive()) visit(dynamic_cast<T&>(*component));
+        for (Component* component : Collect(Reach::Self, true, detail::IsComponentOf<T>)) {
+            if (component->alive()) visit(*component->As<T>());
         }
     }
 
@@ -85,25 +85,25 @@ public:
     }
     template <class T>
     std::vector<Handle<T>> GetComponents() const {
-        return Handles<T>(Collect(Reach::Self, true, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Self, true, detail::IsComponentOf<T>));
     }
     // This object first, then depth first. An inactive child is passed over with all below it; this object never is.
     template <class T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const {
-        return static_cast<T*>(First(Reach::Down, includeInactive, detail::IsInstance<T>));
+        return static_cast<T*>(First(Reach::Down, includeInactive, detail::IsComponentOf<T>));
     }
     template <class T>
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        return Handles<T>(Collect(Reach::Down, includeInactive, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Down, includeInactive, detail::IsComponentOf<T>));
     }
     // This object first, then upward.
     template <class T>
     Handle<T> GetComponentInParent(bool includeInactive = false) const {
-        return static_cast<T*>(First(Reach::Up, includeInactive, detail::IsInstance<T>));
+        return static_cast<T*>(First(Reach::Up, includeInactive, detail::IsComponentOf<T>));
     }
     template <class T>
     std::vector<Handle<T>> GetComponentsInParent(bool includeInactive = false) const {
-        return Handles<T>(Collect(Reach::Up, includeInactive, detail::IsInstance<T>));
+        return Handles<T>(Collect(Reach::Up, includeInactive, detail::IsComponentOf<T>));
     }
 
     // Calls the described method of that name, with the argument or without, on every component that has it. Each call
@@ -112,6 +112,10 @@ public:
 
     std::string ToString() const override;
     static void Describe(Type<GameObject>& type);
+
+    // Like its components, right after what was made before it: a cloned tree lies in the order in which it is walked.
+    static void* operator new(std::size_t size) { return scene_pool::AllocateInOrder(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { scene_pool::ReleaseInOrder(block, size); }
 
     class Key {
         friend class GameObject;
@@ -140,7 +144,7 @@ private:
     }
 
     Component& Attach(std::unique_ptr<Component> component);
-    std::vector<std::unique_ptr<GameObject>>& siblings() const;
+    scene_pool::OwnerList<GameObject>& siblings() const;
     std::unique_ptr<GameObject> Unlink();
     static GameObject& Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
     void MoveTo(GameObject* parent, Scene* scene, const std::function<void()>& place);
@@ -161,8 +165,8 @@ private:
     Scene* _scene = nullptr;  // of a root
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // the first component, at hand for walks of the tree
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    scene_pool::OwnerList<Component> _components;
+    scene_pool::OwnerList<GameObject> _children;
 };
 
 // A copy of the object and all below it, named "...(Clone)", with references into the tree pointing into the copy.

@@ -1,5 +1,6 @@
 #include "engine/scene/object_tree_builder.h"
 
+#include "engine/base/pointer_map.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/serializer.h"
 #include "engine/scene/world.h"
@@ -9,50 +10,89 @@ namespace {
 
 using Tree = ObjectTreeBuilder::Tree;
 
+// Copying a part reads most of it: the parts of a tree too large for the cache are asked for a few turns early.
+constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kPartBytes = 256;
+
+void FetchSoon(const void* memory, std::size_t bytes) {
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(static_cast<const char*>(memory) + offset);
+}
+
 class TreeCloner {
 public:
     Tree Clone(const GameObject& source) {
         Tree tree = CloneShape(source);
         const CloneMap counterpart = [this](const Object& object) -> Object* {
-            const auto found = _counterparts.find(&object);
-            return found == _counterparts.end() ? nullptr : found->second;
+            Object* const* found = _counterparts.Find(&object);
+            return found ? *found : nullptr;
         };
-        for (const auto& [from, to] : _components) CopyMembers(*from, *to, counterpart);
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (i + kFetchAhead < _components.size()) {
+                FetchSoon(_components[i + kFetchAhead].from, kPartBytes);
+                FetchSoon(_components[i + kFetchAhead].to, kPartBytes);
+            }
+            const Part& part = _components[i];
+            CopyMembers(*part.type, *part.from, *part.to, counterpart);
+        }
         return tree;
     }
 
+    // What NotifyLoaded does, in the same order, from the list of the parts instead of a walk of the tree.
+    void NotifyLoaded() const {
+        for (const Part& part : _components) part.to->OnLoaded();
+    }
+
 private:
+    // A large prefab no longer lies in the cache: the components of an object are asked for all at once, and the next
+    // children while one is cloned, so that the waits for memory overlap instead of following each other.
     Tree CloneShape(const GameObject& source) {
+        for (const auto& component : source.components()) FetchSoon(component.get(), kPartBytes);
         Tree object = ObjectTreeBuilder::MakeObject(source.name(), MakeLike(source.transform()));
         _counterparts[&source] = object.get();
         object->SetTag(source.tag());
         object->SetLayer(source.layer());
         object->SetActive(source.activeSelf());
+        ObjectTreeBuilder::ReserveLike(*object, source);
         for (const auto& component : source.components().subspan(1)) {
             ObjectTreeBuilder::Attach(*object, MakeLike(*component));
         }
-        for (const auto& child : source.children()) ObjectTreeBuilder::AddChild(*object, CloneShape(*child));
+        const auto children = source.children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + 2 < children.size()) FetchSoon(children[i + 2].get(), sizeof(GameObject));
+            if (i + 1 < children.size()) FetchSoon(children[i + 1]->components().data(), 64);
+            ObjectTreeBuilder::AddChild(*object, CloneShape(*children[i]));
+        }
         return object;
     }
 
     std::unique_ptr<Component> MakeLike(const Component& source) {
-        auto component = ObjectTreeBuilder::MakeComponent(source.GetClass());
+        const ClassInfo& type = source.GetClass();
+        auto component = ObjectTreeBuilder::MakeComponent(type);
         if (typeid(*component) != typeid(source)) {
             throw std::logic_error("a component of " + source.name() + " is of a class that is not described");
         }
         _counterparts[&source] = component.get();
-        _components.emplace_back(&source, component.get());
+        _components.push_back({&type, &source, component.get()});
         return component;
     }
 
-    std::unordered_map<const Object*, Object*> _counterparts;
-    std::vector<std::pair<const Component*, Component*>> _components;
+    struct Part {
+        const ClassInfo* type;
+        const Component* from;
+        Component* to;
+    };
+
+    PointerMap<const Object*, Object*> _counterparts;
+    std::vector<Part> _components;
 };
 
 GameObject& PlaceClone(const GameObject& source, Transform* parent, const std::function<void(Transform&)>& pose) {
-    Tree clone = ObjectTreeBuilder::Clone(source);
+    if (!source.alive()) detail::ThrowNullReference(source.objectId());
+    TreeCloner cloner;
+    Tree clone = cloner.Clone(source);
     clone->SetName(source.name() + "(Clone)");
-    ObjectTreeBuilder::NotifyLoaded(*clone);
+    cloner.NotifyLoaded();
     return ObjectTreeBuilder::Place(std::move(clone), parent, pose);
 }
 
@@ -62,6 +102,11 @@ Tree ObjectTreeBuilder::MakeObject(std::string name, std::unique_ptr<Component> 
     auto object = std::make_unique<GameObject>(GameObject::Key(), std::move(name));
     object->Attach(std::move(transform));
     return object;
+}
+
+void ObjectTreeBuilder::ReserveLike(GameObject& object, const GameObject& source) {
+    object._components.reserve(source._components.size());
+    object._children.reserve(source._children.size());
 }
 
 std::unique_ptr<Component> ObjectTreeBuilder::MakeComponent(const ClassInfo& type) {

@@ -12,6 +12,8 @@ public:
     static Tree MakeObject(std::string name, std::unique_ptr<Component> transform);
     static std::unique_ptr<Component> MakeComponent(const ClassInfo& type);
     static Tree Clone(const GameObject& source);
+    // Room for as many components and children as `source` has, so that the lists are made once, beside the object.
+    static void ReserveLike(GameObject& object, const GameObject& source);
     static Component& Attach(GameObject& object, std::unique_ptr<Component> component);
     static GameObject& AddChild(GameObject& parent, Tree child);
     static void NotifyAttached(Component& component) { component.OnAttached(); }

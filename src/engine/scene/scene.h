@@ -37,7 +37,7 @@ private:
 
     std::string _name;
     bool _running;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    scene_pool::OwnerList<GameObject> _roots;
 };
 
 }  // namespace kavrix

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_pool.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -35,10 +36,29 @@ struct SizeClass {
     std::byte* end = nullptr;
 };
 
+// A run of the blocks of all sizes, aligned to its size so that a block finds its run. It is used again, from its
+// start, once it holds no block; runs are linked from the pool like slabs.
+constexpr std::size_t kRunBytes = 64 * 1024;
+
+struct alignas(64) Run {
+    Run* previous;
+    Run* nextEmpty = nullptr;
+    std::size_t blocks = 0;
+};
+
+struct InOrder {
+    Run* current = nullptr;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+    Run* empty = nullptr;
+    Run* runs = nullptr;
+};
+
 struct Pool {
     std::mutex mutex;
     std::array<SizeClass, kLargest / kGrain + 1> sizes{};
     Slab* slabs = nullptr;
+    InOrder inOrder;
 };
 
 static_assert(std::is_trivially_destructible_v<Pool>);
@@ -87,6 +107,63 @@ void* Allocate(std::size_t size) {
     std::byte* block = std::exchange(kind.next, kind.next + rounded);
     Unpoison(block, rounded);
     return block;
+}
+
+namespace {
+
+std::byte* StartOf(Run* run) { return reinterpret_cast<std::byte*>(run) + sizeof(Run); }
+
+// The current run is full: an empty one takes its place, or a new one.
+void BeginRun(Pool& pool) {
+    InOrder& order = pool.inOrder;
+    Run* run = order.empty;
+    if (run) {
+        order.empty = run->nextEmpty;
+    } else {
+        auto* memory = static_cast<std::byte*>(::operator new(kRunBytes, std::align_val_t(kRunBytes)));
+        run = order.runs = ::new (memory) Run{order.runs};
+    }
+    if (Run* full = order.current; full && full->blocks == 0) {
+        full->nextEmpty = order.empty;
+        order.empty = full;
+    }
+    order.current = run;
+    order.next = StartOf(run);
+    order.end = reinterpret_cast<std::byte*>(run) + kRunBytes;
+    Poison(order.next, order.end - order.next);
+}
+
+}  // namespace
+
+void* AllocateInOrder(std::size_t size) {
+    const std::size_t rounded = Rounded(size);
+    if (rounded > kLargest) return ::operator new(size);
+    Pool& pool = ThePool();
+    const std::scoped_lock lock(pool.mutex);
+    InOrder& order = pool.inOrder;
+    if (order.end - order.next < static_cast<std::ptrdiff_t>(rounded)) BeginRun(pool);
+    ++order.current->blocks;
+    std::byte* block = std::exchange(order.next, order.next + rounded);
+    Unpoison(block, rounded);
+    return block;
+}
+
+void ReleaseInOrder(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    const std::size_t rounded = Rounded(size);
+    if (rounded > kLargest) return ::operator delete(block, size);
+    Pool& pool = ThePool();
+    const std::scoped_lock lock(pool.mutex);
+    Poison(block, rounded);
+    InOrder& order = pool.inOrder;
+    auto* run = reinterpret_cast<Run*>(reinterpret_cast<std::uintptr_t>(block) & ~(kRunBytes - 1));
+    if (--run->blocks != 0) return;
+    if (run == order.current) {
+        order.next = StartOf(run);
+    } else {
+        run->nextEmpty = order.empty;
+        order.empty = run;
+    }
 }
 
 void Release(void* block, std::size_t size) noexcept {

@@ -11,8 +11,8 @@ namespace {
 // Destruction may make or doom further objects; after this many rounds they are left for later.
 constexpr int kMostRounds = 16;
 
-template <class T>
-std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& item) {
+template <class Owners, class T>
+std::unique_ptr<T> Extract(Owners& owners, const T& item) {
     const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
     std::unique_ptr<T> owner = std::move(*found);
     owners.erase(found);
@@ -75,8 +75,8 @@ void World::DestroyNow(Object& object) {
 void World::DestroyTree(GameObject& object) {
     if (std::exchange(object._ending, true)) return;
     object.RefreshActivity();
-    while (NotifyEnding(object)) {
-    }
+    // Another round finds what the hooks added below the object, and is not needed when nothing joined any tree.
+    for (std::uint64_t before = joinings; NotifyEnding(object) && joinings != before;) before = joinings;
     if (!object.alive()) return;  // a hook destroyed an ancestor
     RetireTree(object);
     const GameObject* parent = object._parent;

@@ -2,6 +2,7 @@
 // scene classes and the frame loop use it.
 #pragma once
 
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -67,6 +68,8 @@ public:
     PositionIndex<std::string, GameObject> names{&GameObject::_namePosition};
     PositionIndex<std::string, GameObject> tags{&GameObject::_tagPosition};
     PositionIndex<const std::type_info*, Component> components{&Component::_indexPosition};
+    // Grows whenever a component or an object joins a tree, so that destruction can tell whether a hook added any.
+    std::uint64_t joinings = 0;
 
 private:
     struct Doomed {

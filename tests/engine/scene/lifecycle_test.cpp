@@ -40,11 +40,22 @@ struct Pivot : Transform {
     static void Describe(Type<Pivot>& type) { type.Extends<Transform>(); }
 };
 
+// An interface that is not the first base, so that it lies elsewhere in the object than the component does.
+struct Counter {
+    virtual ~Counter() = default;
+    int count = 0;
+};
+
+struct Tally : Behaviour, Counter {
+    static void Describe(Type<Tally>& type) { type.Extends<Behaviour>(); }
+};
+
 class Lifecycle : public EngineTest {
 protected:
     Lifecycle() {
         TypeRegistry::Instance().Add<Witness>("Witness");
         TypeRegistry::Instance().Add<Pivot>("Pivot");
+        TypeRegistry::Instance().Add<Tally>("Tally");
     }
 
     static Witness& Make(const std::string& name, Transform* parent = nullptr) {
@@ -108,6 +119,46 @@ TEST_F(Lifecycle, AnyHookMayDestroyItsOwnTree) {
         EXPECT_EQ(std::ranges::count(calls, "child.OnEnable"), std::ranges::count(calls, "child.OnDisable"));
         EXPECT_FALSE(GameObject::Find("child"));
     }
+}
+
+TEST_F(Lifecycle, WhatAnEndingHookBringsIntoTheTreeEndsWithIt) {
+    const Handle<Witness> a = Make("a");
+    const Handle<Witness> b = Make("b");
+    On("a.OnDestroy", [&] { b->transform().SetParent(a->transform()); });
+    Calls();
+    DestroyImmediate(a->gameObject());
+    EXPECT_THAT(Calls(), ElementsAre("a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"));
+    EXPECT_FALSE(b);
+
+    const Handle<Witness> c = Make("c");
+    DestroyImmediate(c->gameObject());
+    EXPECT_THAT(Calls(), ElementsAre("c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"));
+}
+
+TEST_F(Lifecycle, SearchesForAKindOfComponentAnswerAsACastDoes) {
+    GameObject& object = GameObject::Create("holder");
+    object.UseTransform<Pivot>();
+    Tally& tally = object.AddComponent<Tally>();
+    Make("other", &object.transform());
+    // The second round is answered from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& each : object.components()) {
+            Component* component = each.get();
+            EXPECT_EQ(component->As<Counter>(), dynamic_cast<Counter*>(component));
+            EXPECT_EQ(component->As<Behaviour>(), dynamic_cast<Behaviour*>(component));
+            EXPECT_EQ(component->As<Transform>(), dynamic_cast<Transform*>(component));
+            EXPECT_EQ(component->As<Pivot>(), dynamic_cast<Pivot*>(component));
+            EXPECT_EQ(component->As<Witness>(), nullptr);
+            EXPECT_EQ(component->As<Object>(), component);
+        }
+    }
+    Counter* counter = object.FindComponent<Counter>();
+    EXPECT_EQ(counter, static_cast<Counter*>(&tally));
+    EXPECT_NE(static_cast<void*>(counter), static_cast<void*>(&tally));
+    EXPECT_EQ(object.GetComponent<Behaviour>().get(), &tally);
+    EXPECT_FALSE(object.GetComponent<Witness>());
+    EXPECT_EQ(object.GetComponentsInChildren<Witness>().size(), 1);
+    EXPECT_EQ(&object.transform(), object.FindComponent<Pivot>());
 }
 
 TEST_F(Lifecycle, AnExceptionEndsOnlyItsOwnHook) {

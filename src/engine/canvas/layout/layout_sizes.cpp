@@ -28,8 +28,8 @@ float SizeOf(const RectTransform& rect) {
 }  // namespace
 
 ILayoutElement* AsActiveLayoutElement(Component& component) {
-    const auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    return behaviour && behaviour->isActiveAndEnabled() ? dynamic_cast<ILayoutElement*>(&component) : nullptr;
+    const auto* behaviour = component.As<Behaviour>();
+    return behaviour && behaviour->isActiveAndEnabled() ? component.As<ILayoutElement>() : nullptr;
 }
 
 LayoutSizes LayoutSizes::Of(const RectTransform& rect, int axis) {
