@@ -63,7 +63,10 @@ std::uint32_t Ordered(float value) {
 }  // namespace
 
 void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
-    Add({.drawable = &drawable, .material = nullptr, .part = part, .mesh = -1}, order);
+    Item& item = Add(order);
+    item.drawable = &drawable;
+    item.part = part;
+    item.mesh = -1;
 }
 
 int DrawList::AddMesh(const Mesh& mesh, const DrawOptions& options) {
@@ -72,17 +75,18 @@ int DrawList::AddMesh(const Mesh& mesh, const DrawOptions& options) {
 }
 
 void DrawList::AddPart(int mesh, int subMesh, const Material& material, const DrawOrder& order) {
-    Add({.drawable = nullptr, .material = &material, .part = subMesh, .mesh = mesh}, order);
+    Item& item = Add(order);
+    item.material = &material;
+    item.part = subMesh;
+    item.mesh = mesh;
 }
 
-void DrawList::Add(const Item& item, const DrawOrder& order) {
+DrawList::Item& DrawList::Add(const DrawOrder& order) {
     const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
     const float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
     const std::uint64_t first = std::uint64_t{transparent} << 32 | (transparent ? Ordered(order.sortingOrder) : 0);
     const std::uint64_t second = std::uint64_t{Ordered(order.queue)} << 32 | Ordered(transparent ? -depth : depth);
-    Item& added = _items.emplace_back(item);
-    added.order = first;
-    added.rank = second;
+    return _items.emplace_back(Item{.order = first, .rank = second});
 }
 
 void DrawList::Sort() {
@@ -117,7 +121,7 @@ void DrawList::SortAndDraw() {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (i + kFetchAhead < _items.size()) {
             const Item& later = _items[i + kFetchAhead];
-            if (later.drawable) {
+            if (later.mesh < 0) {
                 __builtin_prefetch(later.drawable);
             } else {
                 __builtin_prefetch(&_meshes[later.mesh]);
@@ -128,7 +132,7 @@ void DrawList::SortAndDraw() {
 }
 
 void DrawList::Draw(const Item& item) {
-    if (item.drawable) return item.drawable->Draw(*_camera, item.part);
+    if (item.mesh < 0) return item.drawable->Draw(*_camera, item.part);
     const MeshDraw& draw = _meshes[item.mesh];
     const Mesh* mesh = Living(draw.mesh);
     const Material* material = Living(item.material);

@@ -62,17 +62,20 @@ private:
     struct Item {
         std::uint64_t order;
         std::uint64_t rank;
-        Drawable* drawable;        // or null for a part of a mesh
-        const Material* material;  // of the mesh's part
-        int part;                  // of the drawable, or the mesh's sub-mesh
-        int mesh;                  // into `_meshes`
+        // The drawable where `mesh` is negative, else the material of a part of that mesh.
+        union {
+            Drawable* drawable;
+            const Material* material;
+        };
+        int part;  // of the drawable, or the mesh's sub-mesh
+        int mesh;  // into `_meshes`
     };
     struct MeshDraw {
         const Mesh* mesh;
         DrawOptions options;
     };
 
-    void Add(const Item& item, const DrawOrder& order);
+    Item& Add(const DrawOrder& order);
     void Draw(const Item& item);
 
     // A stable sort by bytes, from the last to the first, that takes time in proportion to the items; it skips the
