@@ -59,24 +59,14 @@ void SkinnedMeshRenderer::UpdateSkinMatrices(const Mesh& mesh) {
 }
 
 // The players that pose a skin stand above it, so once they have caught up its matrices are final for this camera.
-// Making them here, right after the bones were read for the bounds, finds those bones still in the cache, where a
-// crowd would otherwise fetch every bone from memory once more when it is drawn.
+// Making them here, right after the bones were read for the bounds, finds those bones still in the cache.
 void SkinnedMeshRenderer::Submit(DrawList& list, const Bounds& worldBounds) {
     const std::int64_t frame = RenderLoop::frameNumber();
     if (std::exchange(_submittedFrame, frame) < frame - 1) ClipPlayer::CatchUp(gameObject());
     const Mesh* mesh = Living(_mesh);
-    _skinned = mesh != nullptr;
-    if (mesh) UpdateSkinMatrices(*mesh);
-    Renderer::Submit(list, worldBounds);
-}
-
-void SkinnedMeshRenderer::Draw(const Camera&, int part) {
-    const Mesh* mesh = alive() ? Living(_mesh) : nullptr;
     if (!mesh) return;
-    if (!std::exchange(_skinned, true)) UpdateSkinMatrices(*mesh);
-    DrawOptions options = submittedOptions();
-    options.bones = _skinMatrices;
-    DrawSlot(*mesh, part, options);
+    UpdateSkinMatrices(*mesh);
+    SubmitMesh(list, worldBounds, *mesh, _skinMatrices);
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) {

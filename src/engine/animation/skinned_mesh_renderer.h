@@ -22,7 +22,6 @@ public:
     // Fills `mesh` with the present pose, in the object's space.
     void BakeMesh(Mesh& mesh);
 
-    void Draw(const Camera& camera, int part) override;
     static void Describe(Type<SkinnedMeshRenderer>& type);
 
 private:
@@ -40,8 +39,7 @@ private:
 
     std::shared_ptr<Mesh> _mesh;
     std::vector<Handle<Transform>> _bones;
-    std::vector<Matrix4x4> _skinMatrices;
-    bool _skinned = false;  // for the camera that is drawing
+    std::vector<Matrix4x4> _skinMatrices;  // what the camera that is drawing was given
     std::int64_t _submittedFrame = -2;
     mutable BoundsKey _boundsKey;
     mutable Bounds _bounds;

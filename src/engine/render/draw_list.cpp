@@ -7,6 +7,9 @@
 #include "engine/base/per_run.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/living.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_loop.h"
 
 namespace kavrix {
@@ -24,6 +27,7 @@ void DrawList::Begin(const Camera& camera) {
     _pass = ++PerRun<Passes>().begun;
     _cullingMask = static_cast<std::uint32_t>(camera.cullingMask());
     _items.clear();
+    _meshes.clear();
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     _depthPlane = -view.GetRow(2);
@@ -59,11 +63,30 @@ std::uint32_t Ordered(float value) {
 }  // namespace
 
 void DrawList::Add(Drawable& drawable, int part, const DrawOrder& order) {
+    Item& item = Add(order);
+    item.drawable = &drawable;
+    item.part = part;
+    item.mesh = -1;
+}
+
+int DrawList::AddMesh(const Mesh& mesh, const DrawOptions& options) {
+    _meshes.push_back({&mesh, options});
+    return static_cast<int>(_meshes.size()) - 1;
+}
+
+void DrawList::AddPart(int mesh, int subMesh, const Material& material, const DrawOrder& order) {
+    Item& item = Add(order);
+    item.material = &material;
+    item.part = subMesh;
+    item.mesh = mesh;
+}
+
+DrawList::Item& DrawList::Add(const DrawOrder& order) {
     const bool transparent = order.queue >= RenderQueue::kFirstTransparent;
     const float depth = Vector3::Dot(_depthPlane.xyz(), order.position) + _depthPlane.w;
     const std::uint64_t first = std::uint64_t{transparent} << 32 | (transparent ? Ordered(order.sortingOrder) : 0);
     const std::uint64_t second = std::uint64_t{Ordered(order.queue)} << 32 | Ordered(transparent ? -depth : depth);
-    _items.push_back({first, second, part, &drawable});
+    return _items.emplace_back(Item{.order = first, .rank = second});
 }
 
 void DrawList::Sort() {
@@ -93,12 +116,27 @@ void DrawList::Sort() {
 
 void DrawList::SortAndDraw() {
     Sort();
-    // Near to far is no order in memory: each drawable is asked for a few draws before its turn.
+    // Near to far is no order in memory: each draw is asked for a few before its turn.
     constexpr std::size_t kFetchAhead = 4;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (i + kFetchAhead < _items.size()) __builtin_prefetch(_items[i + kFetchAhead].drawable);
-        Guarded("Draw", [&] { _items[i].drawable->Draw(*_camera, _items[i].part); });
+        if (i + kFetchAhead < _items.size()) {
+            const Item& later = _items[i + kFetchAhead];
+            if (later.mesh < 0) {
+                __builtin_prefetch(later.drawable);
+            } else {
+                __builtin_prefetch(&_meshes[later.mesh]);
+            }
+        }
+        Guarded("Draw", [&] { Draw(_items[i]); });
     }
+}
+
+void DrawList::Draw(const Item& item) {
+    if (item.mesh < 0) return item.drawable->Draw(*_camera, item.part);
+    const MeshDraw& draw = _meshes[item.mesh];
+    const Mesh* mesh = Living(draw.mesh);
+    const Material* material = Living(item.material);
+    if (mesh && material) Graphics::Draw(*mesh, item.part, *material, draw.options);
 }
 
 RenderSource::RenderSource() { RenderLoop::Start(); }

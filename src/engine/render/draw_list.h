@@ -8,11 +8,14 @@
 
 #include "engine/base/math.h"
 #include "engine/render/census.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_state.h"
 
 namespace kavrix {
 
 class Camera;
+class Material;
+class Mesh;
 
 class Drawable {
 public:
@@ -42,6 +45,13 @@ public:
 
     // `drawable` must stay in memory until the camera has drawn, which is within the same frame.
     void Add(Drawable& drawable, int part, const DrawOrder& order);
+    // A mesh, with the matrix and all else that its parts share, read when its renderer was found in view. The list
+    // draws it itself, so that after the sort a crowd's draws walk the list instead of fetching every renderer from
+    // memory a second time. Answers the number that its parts are added with.
+    int AddMesh(const Mesh& mesh, const DrawOptions& options);
+    // A sub-mesh with a material. The mesh and the material must stay in memory until the camera has drawn, like a
+    // drawable; either may be destroyed before, and is then not drawn.
+    void AddPart(int mesh, int subMesh, const Material& material, const DrawOrder& order);
 
     void SortAndDraw();
 
@@ -52,9 +62,21 @@ private:
     struct Item {
         std::uint64_t order;
         std::uint64_t rank;
-        int part;
-        Drawable* drawable;
+        // The drawable where `mesh` is negative, else the material of a part of that mesh.
+        union {
+            Drawable* drawable;
+            const Material* material;
+        };
+        int part;  // of the drawable, or the mesh's sub-mesh
+        int mesh;  // into `_meshes`
     };
+    struct MeshDraw {
+        const Mesh* mesh;
+        DrawOptions options;
+    };
+
+    Item& Add(const DrawOrder& order);
+    void Draw(const Item& item);
 
     // A stable sort by bytes, from the last to the first, that takes time in proportion to the items; it skips the
     // bytes that all items share, which most of `order` and the queue's are.
@@ -67,6 +89,7 @@ private:
     Vector4 _depthPlane;
     std::vector<Item> _items;
     std::vector<Item> _sorted;  // kept, so that a steady frame allocates nothing
+    std::vector<MeshDraw> _meshes;
 };
 
 // A system that draws things which are not `Renderer`s, such as the canvases. It takes part from its making to its end.

@@ -37,8 +37,8 @@ Bounds MeshRenderer::bounds() const {
     return transform().localToWorldMatrix().MultiplyBounds(mesh ? mesh->bounds() : Bounds{});
 }
 
-void MeshRenderer::Draw(const Camera&, int part) {
-    if (const Mesh* mesh = alive() ? FindMesh() : nullptr) DrawSlot(*mesh, part, submittedOptions());
+void MeshRenderer::Submit(DrawList& list, const Bounds& worldBounds) {
+    if (const Mesh* mesh = FindMesh()) SubmitMesh(list, worldBounds, *mesh);
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Extends<Renderer>(); }

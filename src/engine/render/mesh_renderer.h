@@ -23,11 +23,11 @@ private:
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
-    void Draw(const Camera& camera, int part) override;
 
     static void Describe(Type<MeshRenderer>& type);
 
 private:
+    void Submit(DrawList& list, const Bounds& worldBounds) override;
     const Mesh* FindMesh() const;
 
     mutable Handle<MeshFilter> _meshFilter;

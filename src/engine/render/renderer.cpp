@@ -70,7 +70,6 @@ void Renderer::SubmitVisible(DrawList& list) {
             if (!list.Sees(bounds)) return;
             if (const auto filter = renderer._filter.lock(); filter && !filter->Shows(renderer, list)) return;
             renderer._lastSeenFrame = frame;
-            renderer._submittedOptions = renderer.MakeDrawOptions();
             renderer.Submit(list, bounds);
         });
     }
@@ -80,6 +79,22 @@ void Renderer::Submit(DrawList& list, const Bounds& worldBounds) {
     for (int slot = 0; slot < std::ssize(_materials); ++slot) {
         const Material* material = MaterialAt(slot);
         if (material) list.Add(*this, slot, {material->renderQueue(), _sortingOrder, worldBounds.center});
+    }
+}
+
+void Renderer::SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh,
+                          std::span<const Matrix4x4> bones) const {
+    std::optional<int> added;
+    for (int slot = 0; slot < std::ssize(_materials); ++slot) {
+        const Material* material = MaterialAt(slot);
+        if (!material) continue;
+        if (!added) {
+            DrawOptions options = MakeDrawOptions();
+            options.bones = bones;
+            added = list.AddMesh(mesh, options);
+        }
+        list.AddPart(*added, std::min(slot, mesh.subMeshCount() - 1), *material,
+                     {material->renderQueue(), _sortingOrder, worldBounds.center});
     }
 }
 
@@ -94,11 +109,6 @@ DrawOptions Renderer::MakeDrawOptions() const {
 
 const Material* Renderer::MaterialAt(int slot) const {
     return slot >= 0 && slot < std::ssize(_materials) ? Living(_materials[slot]) : nullptr;
-}
-
-void Renderer::DrawSlot(const Mesh& mesh, int slot, const DrawOptions& options) const {
-    const Material* material = MaterialAt(slot);
-    if (material) Graphics::Draw(mesh, std::min(slot, mesh.subMeshCount() - 1), *material, options);
 }
 
 void Renderer::Describe(Type<Renderer>& type) {

@@ -1,5 +1,6 @@
-// The base of every component that cameras draw. A subclass says where it is (`bounds`) and draws one material slot at
-// a time (`Draw`); layers, culling and sorting are done for it. What no camera sees is never asked to draw.
+// The base of every component that cameras draw. A subclass says where it is (`bounds`) and either draws one material
+// slot at a time (`Draw`) or hands its mesh to the camera's list (`SubmitMesh`); layers, culling and sorting are done
+// for it. What no camera sees is never asked to draw.
 #pragma once
 
 #include <memory>
@@ -70,14 +71,16 @@ protected:
 
     // Called for a camera that sees the bounds. Adds one part for each material, numbered by its slot.
     virtual void Submit(DrawList& list, const Bounds& worldBounds);
+    // What a renderer of a mesh calls from Submit: the sub-mesh of each slot with its material, drawn by the list
+    // with the object's matrix and light map as they are now, and with `bones` for a skin. Slots past the sub-meshes
+    // draw the last one again.
+    void SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh,
+                    std::span<const Matrix4x4> bones = {}) const;
+    // Nothing, for a renderer that only submits meshes.
+    void Draw(const Camera&, int) override {}
 
-    // The object's matrix and light map, as they were when the camera found it in view: its draws come after every
-    // other renderer was culled, when a large scene has long pushed its transform out of the cache.
-    const DrawOptions& submittedOptions() const { return _submittedOptions; }
     // Null for a slot that is empty or gone.
     const Material* MaterialAt(int slot) const;
-    // Draws the sub-mesh of that slot; slots past the sub-meshes draw the last one again.
-    void DrawSlot(const Mesh& mesh, int slot, const DrawOptions& options) const;
 
 private:
     struct Enabled;
@@ -93,7 +96,6 @@ private:
     Vector4 _lightmapScaleOffset = {1, 1, 0, 0};
     std::weak_ptr<RendererFilter> _filter;
     std::int64_t _lastSeenFrame = -2;
-    DrawOptions _submittedOptions;
     Census<Renderer> _census{*this};
     Census<Renderer, Enabled> _enabled;
 };

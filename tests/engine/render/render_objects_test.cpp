@@ -77,6 +77,39 @@ TEST_F(RenderObjects, ADrawListOrdersOpaqueThingsNearToFarAndTransparentOnesAfte
     EXPECT_THAT(drawn, ElementsAre(-1, 0, 3, 1, 2, 4, 5, 12, 13, 11, 10, 15, 14));
 }
 
+// What renderers give as parts of meshes takes its place among the drawables; a part whose mesh or material was
+// destroyed after it was added is left out.
+TEST_F(RenderObjects, ADrawListDrawsPartsOfMeshesInTheirPlaceAndNotWhatWasDestroyed) {
+    struct Counting : Drawable {
+        void Draw(const Camera&, int) override { counts.push_back(RenderDevice::Current().stats().drawCalls); }
+        std::vector<std::size_t> counts;
+    };
+    Counting counting;
+    const auto ahead = [&](float distance) {
+        return camera.transform().position() + camera.transform().forward() * distance;
+    };
+    const auto paint = Paint(Color::red());
+    const auto lostPaint = Paint(Color::blue());
+    const auto lostMesh = PrimitiveMesh(PrimitiveType::Quad)->Copy();
+    RenderDevice::Current().ResetStats();
+    DrawList list;
+    list.Begin(camera);
+    const int quad = list.AddMesh(*PrimitiveMesh(PrimitiveType::Quad), {});
+    const int lost = list.AddMesh(*lostMesh, {});
+    list.Add(counting, 0, {RenderQueue::kTransparent, 0, ahead(7)});
+    list.AddPart(quad, 0, *paint, {RenderQueue::kTransparent, 0, ahead(6)});
+    list.Add(counting, 0, {2000, 0, ahead(5)});
+    list.AddPart(lost, 0, *paint, {2000, 0, ahead(4)});
+    list.AddPart(quad, 0, *lostPaint, {2000, 0, ahead(3)});
+    list.AddPart(quad, 0, *paint, {2000, 0, ahead(2)});
+    list.Add(counting, 0, {2000, 0, ahead(1)});
+    DestroyImmediate(lostPaint);
+    DestroyImmediate(lostMesh);
+    list.SortAndDraw();
+    EXPECT_THAT(counting.counts, ElementsAre(0, 1, 1));
+    EXPECT_EQ(RenderDevice::Current().stats().drawCalls, 2u);
+}
+
 TEST_F(RenderObjects, ScreenPointsRaysAndWorldPointsAgree) {
     camera.transform().SetEulerAngles({25, 140, 10});
     camera.SetRect({0.25f, 0, 0.5f, 1});
