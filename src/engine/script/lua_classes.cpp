@@ -99,6 +99,13 @@ int Describe(Binding& binding) {
     return PushText(L, binding.name), 1;
 }
 
+// One function names every class table, rather than one for each class.
+int DescribeClass(Binding& binding) {
+    const ClassInfo* info = ClassAt(binding.state, 1);
+    if (!info) return luaL_error(binding.state.L, "not a class table");
+    return PushText(binding.state.L, info->name()), 1;
+}
+
 // Lua passes the operand of a unary operator twice.
 int CallUnary(Binding& binding) { return lua_settop(binding.state.L, 1), CallMethod(binding); }
 
@@ -178,6 +185,8 @@ void OpenClasses(LuaState& state) {
     state.kept.firstNewIndex = state.Keep();
     state.kept.firstIndex = state.Keep();
     state.kept.makeAccessors = state.Keep();
+    state.PushFunction<DescribeClass>({state, "describe"});
+    state.kept.describeClass = state.Keep();
 
     // By name, so that an outer class is there before those nested in it.
     std::vector<const ClassInfo*> classes = TypeRegistry::Instance().classes();
@@ -203,7 +212,7 @@ void PushClassTable(LuaState& state, const ClassInfo& info) {
     } else {
         SetEnumerators(state, info);
     }
-    state.PushFunction<Describe>({state, info.name()});
+    state.PushKept(state.kept.describeClass);
     lua_setfield(L, -2, "__tostring");
     lua_setmetatable(L, table);
 

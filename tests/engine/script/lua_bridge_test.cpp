@@ -119,7 +119,7 @@ TEST_F(LuaBridge, AClassTableWorksFromItsFirstUse) {
         {"return select(2, pcall(Test.Gadget.Byte, 256))", "Test.Gadget.Byte"},
         {"Test.Gadget.note = 'kept' return Test.Gadget.note == 'kept' and Test.Gadget.Kind(1) == 'int'", "True"},
         {"return Test.Gadget.missing == nil and Test.Gadget.New().serial == 1", "True"},
-        {"return tostring(Test.Gadget)", "Test.Gadget"},
+        {"return tostring(Test.Gadget) .. ' ' .. tostring(Engine.GameObject)", "Test.Gadget Engine.GameObject"},
         {"return select(2, pcall(function() Test.Gadget.Version = 4 end))", "chunk:1: Test.Gadget.Version cannot be"},
     };
     for (const auto& [source, answer] : firstUses) {
