@@ -11,11 +11,11 @@ namespace {
 
 // Written in Lua so that finding a method is a table look-up that the compiler can see through.
 constexpr std::string_view kAccessors = R"lua(
-local bind = ...
+local bind, realize = ...
 local type, error, rawset, tostring = type, error, rawset, tostring
 
 -- Scripts may add to a class table, and find nothing where it has nothing; on an object that is an error.
-return function(class, name, isClassTable)
+local function makeAccessors(class, name, isClassTable)
     local methods, getters, setters = {}, {}, {}
 
     local function learn(key)
@@ -44,6 +44,20 @@ return function(class, name, isClassTable)
 
     return index, newIndex
 end
+
+-- A class table stands in with these until it is first used; `realize` then gives it the accessors above. The
+-- calls are tail calls, so that an error names the script's line.
+local function firstIndex(class, key)
+    local index = realize(class)
+    return index(class, key)
+end
+
+local function firstNewIndex(class, key, value)
+    local _, newIndex = realize(class)
+    return newIndex(class, key, value)
+end
+
+return makeAccessors, firstIndex, firstNewIndex
 )lua";
 
 constexpr const char* kOperators[] = {"__add", "__sub", "__mul", "__div", "__unm", "__eq"};
@@ -85,6 +99,13 @@ int Describe(Binding& binding) {
     return PushText(L, binding.name), 1;
 }
 
+// One function names every class table, rather than one for each class.
+int DescribeClass(Binding& binding) {
+    const ClassInfo* info = ClassAt(binding.state, 1);
+    if (!info) return luaL_error(binding.state.L, "not a class table");
+    return PushText(binding.state.L, info->name()), 1;
+}
+
 // Lua passes the operand of a unary operator twice.
 int CallUnary(Binding& binding) { return lua_settop(binding.state.L, 1), CallMethod(binding); }
 
@@ -105,6 +126,19 @@ void SetAccessors(LuaState& state, const ClassInfo& info, int classTable, bool i
     state.CallRaw(3, 2);
     lua_setfield(L, -3, "__newindex");
     lua_setfield(L, -2, "__index");
+}
+
+// Gives the class table at 1 its accessors, in place of the ones that wait for its first use, and answers them. Most
+// classes are never used by a game's scripts, and their accessors would only make every collection longer.
+int Realize(Binding& binding) {
+    LuaState& state = binding.state;
+    lua_State* L = state.L;
+    const ClassInfo* info = ClassAt(state, 1);
+    if (!info || !lua_getmetatable(L, 1)) return luaL_error(L, "not a class table");
+    SetAccessors(state, *info, 1, true);
+    lua_getfield(L, -1, "__index");
+    lua_getfield(L, -2, "__newindex");
+    return 2;
 }
 
 // Fills the table below the metatable on top of the stack. The conversions stay out of the way of `pairs`.
@@ -146,8 +180,13 @@ void OpenClasses(LuaState& state) {
     state.kept.classesByTable = state.Keep();
     state.Load(kAccessors, "bridge");
     state.PushFunction<BindMember>({state, "bind"});
-    state.CallRaw(1, 1);
+    state.PushFunction<Realize>({state, "realize"});
+    state.CallRaw(2, 3);
+    state.kept.firstNewIndex = state.Keep();
+    state.kept.firstIndex = state.Keep();
     state.kept.makeAccessors = state.Keep();
+    state.PushFunction<DescribeClass>({state, "describe"});
+    state.kept.describeClass = state.Keep();
 
     // By name, so that an outer class is there before those nested in it.
     std::vector<const ClassInfo*> classes = TypeRegistry::Instance().classes();
@@ -165,8 +204,15 @@ void PushClassTable(LuaState& state, const ClassInfo& info) {
     lua_newtable(L);
     const int table = lua_gettop(L);
     lua_newtable(L);
-    info.enumerators().empty() ? SetAccessors(state, info, table, true) : SetEnumerators(state, info);
-    state.PushFunction<Describe>({state, info.name()});
+    if (info.enumerators().empty()) {
+        state.PushKept(state.kept.firstIndex);
+        lua_setfield(L, -2, "__index");
+        state.PushKept(state.kept.firstNewIndex);
+        lua_setfield(L, -2, "__newindex");
+    } else {
+        SetEnumerators(state, info);
+    }
+    state.PushKept(state.kept.describeClass);
     lua_setfield(L, -2, "__tostring");
     lua_setmetatable(L, table);
 

@@ -108,7 +108,7 @@ public:
     // Registry references to the bridge's own tables and functions.
     struct Kept {
         int traceback, index, newIndex, boxInteger, unboxInteger;
-        int objects, containers, classesByTable, makeAccessors;
+        int objects, containers, classesByTable, makeAccessors, firstIndex, firstNewIndex, describeClass;
         int listMetatable, mapMetatable, functionMetatable, sentinelMetatable;
         int scalarCalls, makePathCall;
         const void* missing;  // what a path call answers when it finds no function

@@ -29,7 +29,8 @@ struct Gadget : Object {
             .Static("Kind", [](Transform&) { return "transform"; })
             .Static("Kind", [](int, int) { return "two"; })
             .Static("Divide", [](int a, int b, int& rest) { return rest = a % b, a / b; })
-            .Static("Byte", [](std::uint8_t value) { return value; });
+            .Static("Byte", [](std::uint8_t value) { return value; })
+            .StaticProperty("Version", [] { return 3; });
     }
 
     std::vector<int> numbers{10, 20};
@@ -108,6 +109,23 @@ TEST_F(LuaBridge, MisuseIsAnErrorThatNamesClassAndMember) {
     };
     for (const auto& [source, message] : cases) EXPECT_THAT(LuaError(source), HasSubstr(message)) << source;
     EXPECT_EQ(Lua("return Test.Gadget.Byte(7)").ToInt(), 7);
+}
+
+// A class table gets its members on first use, whatever that use is: each case is the first in a machine of its own.
+TEST_F(LuaBridge, AClassTableWorksFromItsFirstUse) {
+    const std::pair<const char*, const char*> firstUses[] = {
+        {"return Test.Gadget.Byte(7) == 7", "True"},
+        {"return Test.Gadget.Version", "3"},
+        {"return select(2, pcall(Test.Gadget.Byte, 256))", "Test.Gadget.Byte"},
+        {"Test.Gadget.note = 'kept' return Test.Gadget.note == 'kept' and Test.Gadget.Kind(1) == 'int'", "True"},
+        {"return Test.Gadget.missing == nil and Test.Gadget.New().serial == 1", "True"},
+        {"return tostring(Test.Gadget) .. ' ' .. tostring(Engine.GameObject)", "Test.Gadget Engine.GameObject"},
+        {"return select(2, pcall(function() Test.Gadget.Version = 4 end))", "chunk:1: Test.Gadget.Version cannot be"},
+    };
+    for (const auto& [source, answer] : firstUses) {
+        LuaMachine machine;
+        EXPECT_THAT(machine.DoString(source)[0].ToString(), HasSubstr(answer)) << source;
+    }
 }
 
 TEST_F(LuaBridge, ScriptsKeepSharedObjectsUntilTheyAreCollected) {
