@@ -109,6 +109,26 @@ TEST_F(CanvasPictureTest, SortingOrdersAndGroupsWorkInEveryMode) {
     }
 }
 
+TEST_F(CanvasPictureTest, MeshesThatJoinAnEarlierDrawKeepTheirPlaces) {
+    // Two looks row by row: every other mesh goes back past a draw of the other look to join its own.
+    std::vector<Image*> rows;
+    for (int row = 0; row < 8; ++row) {
+        const Rect place{10, 10 + row * 20.f, 100, 16};
+        rows.push_back(row % 2 == 0 ? &PutImage(canvas, place, kRed) : &PutImage(canvas, place, kBlue, Disc()));
+    }
+    const auto expectRows = [&](const Picture& picture) {
+        for (int row = 0; row < 8; ++row) {
+            EXPECT_THAT(picture.At(60, 18 + row * 20), IsColor(rows[row]->color())) << row;
+            EXPECT_THAT(picture.At(60, 28 + row * 20), IsColor(kBlack)) << row;
+        }
+    };
+    expectRows(Shoot());
+    rows[3]->SetColor(kGreen);
+    rows[4]->gameObject().SetActive(false);
+    rows[4] = &backdrop;
+    expectRows(Shoot());
+}
+
 TEST_F(CanvasPictureTest, ChineseTextWithMarkupAndEffects) {
     OpenScreen(640, 300);
     PutText(canvas, {10, 190, 400, 100},
