@@ -22,6 +22,7 @@ void FetchSoon(const void* memory, std::size_t bytes) {
 class TreeCloner {
 public:
     Tree Clone(const GameObject& source) {
+        if (!source.alive()) detail::ThrowNullReference(source.objectId());
         Tree tree = CloneShape(source);
         const CloneMap counterpart = [this](const Object& object) -> Object* {
             Object* const* found = _counterparts.Find(&object);
@@ -88,7 +89,6 @@ private:
 };
 
 GameObject& PlaceClone(const GameObject& source, Transform* parent, const std::function<void(Transform&)>& pose) {
-    if (!source.alive()) detail::ThrowNullReference(source.objectId());
     TreeCloner cloner;
     Tree clone = cloner.Clone(source);
     clone->SetName(source.name() + "(Clone)");
@@ -114,10 +114,7 @@ std::unique_ptr<Component> ObjectTreeBuilder::MakeComponent(const ClassInfo& typ
     return std::unique_ptr<Component>(static_cast<Component*>(type.Create().release()));
 }
 
-Tree ObjectTreeBuilder::Clone(const GameObject& source) {
-    if (!source.alive()) detail::ThrowNullReference(source.objectId());
-    return TreeCloner().Clone(source);
-}
+Tree ObjectTreeBuilder::Clone(const GameObject& source) { return TreeCloner().Clone(source); }
 
 Component& ObjectTreeBuilder::Attach(GameObject& object, std::unique_ptr<Component> component) {
     return object.Attach(std::move(component));
