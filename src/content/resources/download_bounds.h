@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/assets/bundle_download.h"
+#include "engine/base/format.h"
 
 namespace kavrix {
 
@@ -22,6 +24,8 @@ struct DownloadBound {
     std::uint64_t unpacked = 0;  // all the files of a bundle together; 0 for a text
 
     SizeBound bundle() const { return {bytes, unpacked}; }
+    // What the log says of a download that went past `bytes`.
+    std::string refusal() const { return Format("Refused {0}: more than {1} bytes", file, bytes); }
 };
 
 namespace DownloadBounds {

@@ -19,7 +19,7 @@ bool ManifestFetch::Step() {
     if (transferring()) return false;
     if (!_load) {
         const DownloadBound& bound = DownloadBounds::kMainManifest;
-        if (_download->tooLarge()) VQDebug::LogErrorFormat("Refused {0}: more than {1} bytes", bound.file, bound.bytes);
+        if (_download->tooLarge()) VQDebug::LogError(bound.refusal());
         try {
             _bundle = _download->assetBundle();
         } catch (const std::exception& error) {

@@ -31,7 +31,7 @@ Routine Fetch(std::string address, DownloadBound bound, Fetched& fetched) {
         co_await NextFrame();
     } while (!download->isDone() && Reachability::IsReachable());
     if (download->tooLarge()) {
-        VQDebug::LogErrorFormat("Refused {0}: more than {1} bytes", bound.file, bound.bytes);
+        VQDebug::LogError(bound.refusal());
         fetched.tooLarge = true;
     } else if (download->isDone() && download->error().empty()) {
         fetched.text = Trim(download->text());
