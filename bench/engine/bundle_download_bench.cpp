@@ -61,7 +61,7 @@ const bench::Case kLargeBundle("assets/large bundle", [](bench::Report& report) 
     const auto ours = [&] { FetchAndOpen(engine, url, hash); };
 
     report.Figure("memory added by a 256 MB bundle", bench::PeakGrowthMegabytes(ours), 32, "MB");
-    report.Ratio("fetch, check and cache a 256 MB bundle", 1.5, ours,
+    report.Ratio("fetch, check and cache a 256 MB bundle", 1.35, ours,
                  [&] { DownloadPlainlyAndHash(url, temp / "plain", hash); },
                  {
                      .rounds = 5,
