@@ -36,6 +36,11 @@ public:
         }
     }
 
+    // What one object of the class has found out for all of them, as bits that the class's own code gives meaning to.
+    // Only the main thread learns and asks.
+    std::uint32_t learned() const { return _learned; }
+    void Learn(std::uint32_t facts) const { _learned |= facts; }
+
 private:
     static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
 
@@ -61,6 +66,7 @@ private:
     std::ptrdiff_t Remember(const std::type_info& target, std::ptrdiff_t offset) const;
 
     mutable std::vector<Entry> _entries;
+    mutable std::uint32_t _learned = 0;
 };
 
 }  // namespace kavrix

@@ -72,6 +72,15 @@ void Behaviour::Synchronize() {
     }
 }
 
+void Behaviour::LeaveHook(Hook hook) {
+    if (_casts) _casts->Learn(1u << hook);
+    DropHook(hook);
+}
+
+std::uint8_t Behaviour::droppedHooks() const {
+    return _droppedHooks | static_cast<std::uint8_t>(_casts ? _casts->learned() : 0);
+}
+
 void Behaviour::DropHook(Hook hook) {
     _droppedHooks |= 1 << hook;
     BehaviourLists::Current().Remove(*this, hook);
@@ -109,6 +118,7 @@ void RunGuiCallbacks() { BehaviourLists::Current().RunGui(); }
 BehaviourLists& BehaviourLists::Current() { return PerRun<BehaviourLists>(); }
 
 void BehaviourLists::Enlist(Behaviour& behaviour) {
+    behaviour._droppedHooks = behaviour.droppedHooks();
     if (!(behaviour._droppedHooks & 1 << Hook::kStart)) return Add(behaviour, Hook::kStart);
     for (const Hook hook : {Hook::kFixedUpdate, Hook::kUpdate, Hook::kLateUpdate, Hook::kGui}) Add(behaviour, hook);
 }

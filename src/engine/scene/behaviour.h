@@ -51,13 +51,18 @@ private:
     enum Hook : std::uint8_t { kStart, kFixedUpdate, kUpdate, kLateUpdate, kGui, kHookCount };
 
     // The per-frame hooks. Override them as usual. These defaults take the behaviour off the hook's list, so it costs
-    // nothing from then on; they are private so that no override can call them by mistake.
-    virtual void FixedUpdate() { DropHook(kFixedUpdate); }
-    virtual void Update() { DropHook(kUpdate); }
-    virtual void LateUpdate() { DropHook(kLateUpdate); }
-    virtual void OnGUI() { DropHook(kGui); }
+    // nothing from then on, and its class learns that it has no code for the hook, so that the behaviours of the class
+    // enabled later are never put on the list. They are private so that no override can call them, which is what
+    // makes that a fact of the class.
+    virtual void FixedUpdate() { LeaveHook(kFixedUpdate); }
+    virtual void Update() { LeaveHook(kUpdate); }
+    virtual void LateUpdate() { LeaveHook(kLateUpdate); }
+    virtual void OnGUI() { LeaveHook(kGui); }
 
+    void LeaveHook(Hook hook);
     void DropHook(Hook hook);
+    // The hooks that this behaviour or its class has no use for.
+    std::uint8_t droppedHooks() const;
     void Notify(Notice notice) final;
     void Synchronize();
     template <class Call>
