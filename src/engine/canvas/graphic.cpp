@@ -19,9 +19,9 @@ namespace {
 template <class Interface, class Visit>
 void ForEachEnabled(const GameObject& object, Visit&& visit) {
     for (size_t i = 1; i < object.components().size(); ++i) {
-        Component* component = object.components()[i].get();
-        auto* found = component->As<Interface>();
-        const auto* behaviour = found ? component->As<Behaviour>() : nullptr;
+        const ComponentEntry& entry = object.components()[i];
+        auto* found = entry.As<Interface>();
+        const auto* behaviour = found ? entry.As<Behaviour>() : nullptr;
         if (behaviour && behaviour->isActiveAndEnabled()) visit(*found);
     }
 }

@@ -9,7 +9,7 @@ namespace kavrix {
 void UIBehaviour::NotifyObject(const GameObject& object, Notification hook) {
     if (!object.activeInHierarchy()) return;
     for (size_t i = 1; i < object.components().size(); ++i) {
-        auto* behaviour = object.components()[i]->As<UIBehaviour>();
+        auto* behaviour = object.components()[i].As<UIBehaviour>();
         if (behaviour && behaviour->IsActive()) Guarded("canvas notification", [&] { (behaviour->*hook)(); });
     }
 }

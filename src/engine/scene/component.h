@@ -65,6 +65,7 @@ private:
     // Behaviour turns these into its hooks.
     enum class Notice { ActivityChanged, Ending, ParentChanging, ParentChanged, ChildrenChanged };
     friend class Behaviour;
+    friend class ComponentEntry;
     virtual void Notify(Notice) {}
 
     GameObject* _gameObject = nullptr;
@@ -74,11 +75,34 @@ private:
     bool _ending = false;
 };
 
+// An entry of an object's list of its components: the component, with the table of its class beside it, so that a
+// search by class reads the list alone instead of each component in turn.
+class ComponentEntry {
+public:
+    // Of an attached component.
+    explicit ComponentEntry(std::unique_ptr<Component> component)
+        : _component(std::move(component)), _casts(_component->_casts) {}
+
+    Component* get() const { return _component.get(); }
+    Component* operator->() const { return _component.get(); }
+    Component& operator*() const { return *_component; }
+    // Like the component's own As<T>(); the component is read only when its class is first asked about T.
+    template <class T>
+    T* As() const {
+        return _casts->Cast<T>(*_component);
+    }
+    std::unique_ptr<Component> Release() { return std::move(_component); }
+
+private:
+    std::unique_ptr<Component> _component;
+    const CastTable* _casts;
+};
+
 namespace detail {
-// Whether a component of the object's lists is a T.
+// Whether an entry of an object's list is a T.
 template <class T>
-bool IsComponentOf(const Object& component) {
-    return static_cast<const Component&>(component).As<T>() != nullptr;
+bool IsComponentOf(const ComponentEntry& entry) {
+    return entry.As<T>() != nullptr;
 }
 }  // namespace detail
 

@@ -33,6 +33,7 @@ bool IsAtPath(const GameObject* object, std::string_view path) {
 }
 
 bool Anything(const Object&) { return true; }
+bool AnyComponent(const ComponentEntry&) { return true; }
 
 }  // namespace
 
@@ -129,16 +130,17 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Transform& old = transform();
     successor->TakePlaceOf(old);
     _transform = successor;
-    World::Current().Discard(std::exchange(_components.front(), std::move(component)));
+    World::Current().Discard(std::exchange(_components.front(), ComponentEntry(std::move(component))).Release());
     successor->_stale = false;  // so that the change reaches the children
     successor->SetLocalPose(old.localPosition(), old.localRotation(), old.localScale());
     for (const auto& child : _children) child->transform().OnReparented(false);
     return added;
 }
 
-bool GameObject::Search(Reach reach, bool includeInactive, const std::function<bool(Component&)>& stopAt) const {
-    for (const auto& component : _components) {
-        if (stopAt(*component)) return true;
+bool GameObject::Search(Reach reach, bool includeInactive,
+                        const std::function<bool(const ComponentEntry&)>& stopAt) const {
+    for (const ComponentEntry& entry : _components) {
+        if (stopAt(entry)) return true;
     }
     if (reach == Reach::Up) {
         const GameObject* above = _parent;
@@ -152,14 +154,14 @@ bool GameObject::Search(Reach reach, bool includeInactive, const std::function<b
 
 Component* GameObject::First(Reach reach, bool includeInactive, const Filter& wanted) const {
     Component* found = nullptr;
-    Search(reach, includeInactive, [&](Component& each) { return wanted(each) && (found = &each); });
+    Search(reach, includeInactive, [&](const ComponentEntry& each) { return wanted(each) && (found = each.get()); });
     return found;
 }
 
 std::vector<Component*> GameObject::Collect(Reach reach, bool includeInactive, const Filter& wanted) const {
     std::vector<Component*> found;
-    Search(reach, includeInactive, [&](Component& each) {
-        if (wanted(each)) found.push_back(&each);
+    Search(reach, includeInactive, [&](const ComponentEntry& each) {
+        if (wanted(each)) found.push_back(each.get());
         return false;
     });
     return found;
@@ -167,7 +169,7 @@ std::vector<Component*> GameObject::Collect(Reach reach, bool includeInactive, c
 
 void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
     if (!_inWorld) return;
-    for (Component* component : Collect(reach, true, Anything)) component->Notify(notice);
+    for (Component* component : Collect(reach, true, AnyComponent)) component->Notify(notice);
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {

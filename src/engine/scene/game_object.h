@@ -43,7 +43,7 @@ public:
 
     // The live lists, for walks that call no hooks; the transform is the first component.
     std::span<const std::unique_ptr<GameObject>> children() const { return _children; }
-    std::span<const std::unique_ptr<Component>> components() const { return _components; }
+    std::span<const ComponentEntry> components() const { return _components; }
 
     // On an active object the creation and enable hooks run before this returns. A kind of transform takes the place of
     // the present one, with its pose.
@@ -66,8 +66,8 @@ public:
     // T may be an interface that is no component.
     template <class T>
     T* FindComponent() const {
-        for (const auto& component : _components) {
-            if (T* found = component->As<T>()) return found;
+        for (const ComponentEntry& entry : _components) {
+            if (T* found = entry.As<T>()) return found;
         }
         return nullptr;
     }
@@ -131,9 +131,9 @@ private:
     friend class World;
 
     enum class Reach { Self, Down, Up };
-    using Filter = std::function<bool(const Object&)>;
+    using Filter = std::function<bool(const ComponentEntry&)>;
 
-    bool Search(Reach reach, bool includeInactive, const std::function<bool(Component&)>& stopAt) const;
+    bool Search(Reach reach, bool includeInactive, const std::function<bool(const ComponentEntry&)>& stopAt) const;
     Component* First(Reach reach, bool includeInactive, const Filter& wanted) const;
     std::vector<Component*> Collect(Reach reach, bool includeInactive, const Filter& wanted) const;
     template <class T>
@@ -165,7 +165,7 @@ private:
     Scene* _scene = nullptr;  // of a root
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;  // the first component, at hand for walks of the tree
-    scene_pool::OwnerList<Component> _components;
+    std::vector<ComponentEntry, scene_pool::InOrderAllocator<ComponentEntry>> _components;
     scene_pool::OwnerList<GameObject> _children;
 };
 

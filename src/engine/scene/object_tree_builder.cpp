@@ -125,7 +125,8 @@ GameObject& ObjectTreeBuilder::AddChild(GameObject& parent, Tree child) {
 }
 
 void ObjectTreeBuilder::NotifyLoaded(GameObject& root) {
-    for (Component* component : root.Collect(GameObject::Reach::Down, true, [](const Object&) { return true; })) {
+    for (Component* component :
+         root.Collect(GameObject::Reach::Down, true, [](const ComponentEntry&) { return true; })) {
         component->OnLoaded();
     }
 }

@@ -11,10 +11,16 @@ namespace {
 // Destruction may make or doom further objects; after this many rounds they are left for later.
 constexpr int kMostRounds = 16;
 
+template <class T>
+std::unique_ptr<T> Release(std::unique_ptr<T>& owner) {
+    return std::move(owner);
+}
+std::unique_ptr<Component> Release(ComponentEntry& entry) { return entry.Release(); }
+
 template <class Owners, class T>
 std::unique_ptr<T> Extract(Owners& owners, const T& item) {
-    const auto found = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
-    std::unique_ptr<T> owner = std::move(*found);
+    const auto found = std::ranges::find(owners, &item, [](const auto& owner) { return owner.get(); });
+    std::unique_ptr<T> owner = Release(*found);
     owners.erase(found);
     return owner;
 }
@@ -87,7 +93,8 @@ void World::DestroyTree(GameObject& object) {
 // Answers whether anybody was told, since a hook may have added to the tree.
 bool World::NotifyEnding(GameObject& object) {
     bool told = false;
-    for (Component* component : object.Collect(GameObject::Reach::Down, true, [](const Object&) { return true; })) {
+    for (Component* component :
+         object.Collect(GameObject::Reach::Down, true, [](const ComponentEntry&) { return true; })) {
         if (component->_ending || !component->transform().IsChildOf(object.transform())) continue;
         component->_ending = component->gameObject()._ending = told = true;
         component->Notify(Component::Notice::Ending);
