@@ -50,6 +50,15 @@ struct Tally : Behaviour, Counter {
     static void Describe(Type<Tally>& type) { type.Extends<Behaviour>(); }
 };
 
+// Starts, but has no per-frame hooks of its own; the kind below it has one.
+struct Quiet : Behaviour {
+    void Start() override { PerRun<Journal>().calls.push_back(name() + ".Start"); }
+};
+
+struct Busy : Quiet {
+    void Update() override { PerRun<Journal>().calls.push_back(name() + ".Update"); }
+};
+
 class Lifecycle : public EngineTest {
 protected:
     Lifecycle() {
@@ -159,6 +168,17 @@ TEST_F(Lifecycle, SearchesForAKindOfComponentAnswerAsACastDoes) {
     EXPECT_FALSE(object.GetComponent<Witness>());
     EXPECT_EQ(object.GetComponentsInChildren<Witness>().size(), 1);
     EXPECT_EQ(&object.transform(), object.FindComponent<Pivot>());
+}
+
+TEST_F(Lifecycle, AClassWithoutAHookLeavesItForItselfAlone) {
+    GameObject::Create("first").AddComponent<Quiet>();
+    RunFrames(2);
+    EXPECT_THAT(Calls(), ElementsAre("first.Start"));
+    // Made after the class has learned that it has no update: they still start, and a kind below it still updates.
+    GameObject::Create("second").AddComponent<Quiet>();
+    GameObject::Create("busy").AddComponent<Busy>();
+    RunFrames(2);
+    EXPECT_THAT(Calls(), ElementsAre("second.Start", "busy.Start", "busy.Update", "busy.Update"));
 }
 
 TEST_F(Lifecycle, AnExceptionEndsOnlyItsOwnHook) {
