@@ -33,7 +33,6 @@ bool IsAtPath(const GameObject* object, std::string_view path) {
 }
 
 bool Anything(const Object&) { return true; }
-bool AnyComponent(const ComponentEntry&) { return true; }
 
 }  // namespace
 
@@ -167,9 +166,13 @@ std::vector<Component*> GameObject::Collect(Reach reach, bool includeInactive, c
     return found;
 }
 
+std::vector<Component*> GameObject::CollectAll(Reach reach) const {
+    return Collect(reach, true, [](const ComponentEntry&) { return true; });
+}
+
 void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
     if (!_inWorld) return;
-    for (Component* component : Collect(reach, true, AnyComponent)) component->Notify(notice);
+    for (Component* component : CollectAll(reach)) component->Notify(notice);
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {

@@ -136,6 +136,8 @@ private:
     bool Search(Reach reach, bool includeInactive, const std::function<bool(const ComponentEntry&)>& stopAt) const;
     Component* First(Reach reach, bool includeInactive, const Filter& wanted) const;
     std::vector<Component*> Collect(Reach reach, bool includeInactive, const Filter& wanted) const;
+    // Every component in reach, inactive ones too, as they are before any hook is called for them.
+    std::vector<Component*> CollectAll(Reach reach) const;
     template <class T>
     static std::vector<Handle<T>> Handles(const std::vector<Component*>& components) {
         std::vector<Handle<T>> handles;

@@ -125,10 +125,7 @@ GameObject& ObjectTreeBuilder::AddChild(GameObject& parent, Tree child) {
 }
 
 void ObjectTreeBuilder::NotifyLoaded(GameObject& root) {
-    for (Component* component :
-         root.Collect(GameObject::Reach::Down, true, [](const ComponentEntry&) { return true; })) {
-        component->OnLoaded();
-    }
+    for (Component* component : root.CollectAll(GameObject::Reach::Down)) component->OnLoaded();
 }
 
 GameObject& ObjectTreeBuilder::Place(Tree tree, Transform* parent, const std::function<void(Transform&)>& pose) {

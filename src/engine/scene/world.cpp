@@ -93,8 +93,7 @@ void World::DestroyTree(GameObject& object) {
 // Answers whether anybody was told, since a hook may have added to the tree.
 bool World::NotifyEnding(GameObject& object) {
     bool told = false;
-    for (Component* component :
-         object.Collect(GameObject::Reach::Down, true, [](const ComponentEntry&) { return true; })) {
+    for (Component* component : object.CollectAll(GameObject::Reach::Down)) {
         if (component->_ending || !component->transform().IsChildOf(object.transform())) continue;
         component->_ending = component->gameObject()._ending = told = true;
         component->Notify(Component::Notice::Ending);
