@@ -94,7 +94,9 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
     UseFont(shownFont());
     canvasRenderer().SetSnapsToPixels(true);
     const float pixelsPerUnit = PixelsPerUnit();
-    for (const TextLayout::Character& character : layout().characters().first(shownCharacterCount())) {
+    const auto shown = layout().characters().first(shownCharacterCount());
+    mesh.ReserveQuads(static_cast<int>(shown.size()));
+    for (const TextLayout::Character& character : shown) {
         if (!HasRoomForQuad(mesh)) break;
         if (!IsBlank(character.code) && !IsInvisible(character.code)) AddGlyph(mesh, character, pixelsPerUnit);
     }

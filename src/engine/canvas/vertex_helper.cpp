@@ -1,5 +1,6 @@
 #include "engine/canvas/vertex_helper.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kavrix {
@@ -7,6 +8,15 @@ namespace kavrix {
 void VertexHelper::Clear() {
     _vertices.clear();
     _indices.clear();
+}
+
+void VertexHelper::ReserveQuads(int quads) {
+    const auto grow = [](auto& items, size_t more) {
+        if (items.capacity() - items.size() < more) items.reserve(std::max(items.size() + more, 2 * items.capacity()));
+    };
+    const auto count = static_cast<size_t>(std::clamp(quads, 0, kMostQuads));
+    grow(_vertices, 4 * count);
+    grow(_indices, 6 * count);
 }
 
 void VertexHelper::AddVert(const UIVertex& vertex) {
@@ -23,6 +33,7 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
 }
 
 void VertexHelper::AddQuad(const UIVertex& a, const UIVertex& b, const UIVertex& c, const UIVertex& d) {
+    ReserveQuads(1);
     const uint32_t first = currentVertCount();
     for (const UIVertex* corner : {&a, &b, &c, &d}) AddVert(*corner);
     for (const uint32_t corner : {0, 1, 2, 2, 3, 0}) _indices.push_back(first + corner);

@@ -27,6 +27,8 @@ public:
 
     // Keeps the memory.
     void Clear();
+    // Room for that many more quads, so that a mesh of a known size is not grown a vertex at a time.
+    void ReserveQuads(int quads);
     void AddVert(const UIVertex& vertex);
     // Throws unless all three vertices exist.
     void AddTriangle(int a, int b, int c);

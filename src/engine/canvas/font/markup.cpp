@@ -96,6 +96,7 @@ private:
 
 void StyledText::Parse(std::string_view text, Markup markup) {
     characters.clear();
+    characters.reserve(text.size());  // as many as there are bytes, at most
     links.clear();
     TagStack tags(markup, links);
     for (size_t position = 0; position < text.size();) {

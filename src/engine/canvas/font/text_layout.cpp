@@ -65,6 +65,7 @@ void TextLayout::SetAtSize(Font& font, const TextSettings& settings, int size, f
 
 void TextLayout::Measure(Font& font, FontStyle labelStyle) {
     _characters.clear();
+    _characters.reserve(_styled.characters.size());
     for (const StyledCharacter& styled : _styled.characters) {
         Character character{styled};
         CharacterStyle& style = character.style;
