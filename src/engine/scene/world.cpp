@@ -101,9 +101,11 @@ bool World::NotifyEnding(GameObject& object) {
     return told;
 }
 
+// In the reverse of the order of Admit, so that each object and component leaves its indexes from their ends, without
+// moving another that was admitted before it.
 void World::RetireTree(GameObject& object) {
-    for (const auto& child : object._children) RetireTree(*child);
-    for (const auto& component : object._components) RetireComponent(*component);
+    for (auto child = object._children.rbegin(); child != object._children.rend(); ++child) RetireTree(**child);
+    for (auto each = object._components.rbegin(); each != object._components.rend(); ++each) RetireComponent(**each);
     if (std::exchange(object._inWorld, false)) {
         names.Remove(object._name, object);
         tags.Remove(object._tag, object);
