@@ -124,6 +124,13 @@ void CanvasBatch::Rebuild(const Canvas& root) {
     _geometry.Clear();
     _pieces.clear();
     _calls.clear();
+    // Room for every vertex at once: a large canvas would otherwise copy its vertices over and over as they grow.
+    size_t vertexCount = 0;
+    for (const Entry& entry : _entries) {
+        if (const CanvasRenderer* renderer = entry.renderer.get()) vertexCount += renderer->mesh().vertices().size();
+    }
+    _geometry.EditVertices().reserve(vertexCount);
+    _pieces.reserve(_entries.size());
     for (const Entry& entry : _entries) Append(entry, space);
     WriteIndices();
 }
