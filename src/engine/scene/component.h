@@ -62,7 +62,8 @@ private:
     friend class Transform;
     friend class World;
 
-    // Behaviour turns these into its hooks.
+    // Behaviour turns these into its hooks, and is the only class that hears them: the walks that tell a tree pass over
+    // every other component without reading it.
     enum class Notice { ActivityChanged, Ending, ParentChanging, ParentChanged, ChildrenChanged };
     friend class Behaviour;
     friend class ComponentEntry;

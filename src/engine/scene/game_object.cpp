@@ -3,6 +3,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/per_run.h"
 #include "engine/reflect/class_info.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_tree_builder.h"
 #include "engine/scene/world.h"
@@ -33,6 +34,9 @@ bool IsAtPath(const GameObject* object, std::string_view path) {
 }
 
 bool Anything(const Object&) { return true; }
+
+// Of the components, only behaviours hear notices: the others are passed over by their entries, without being read.
+bool HearsNotices(const ComponentEntry& entry) { return entry.As<Behaviour>() != nullptr; }
 
 }  // namespace
 
@@ -95,7 +99,9 @@ void GameObject::RefreshActivity() {
 void GameObject::MarkActivity(std::vector<Component*>& changed) {
     const bool active = _activeSelf && _inWorld && !_ending && (!_parent || _parent->_activeInHierarchy);
     if (std::exchange(_activeInHierarchy, active) == active) return;
-    for (const auto& component : _components) changed.push_back(component.get());
+    for (const auto& component : _components) {
+        if (HearsNotices(component)) changed.push_back(component.get());
+    }
     for (const auto& child : _children) child->MarkActivity(changed);
 }
 
@@ -172,7 +178,7 @@ std::vector<Component*> GameObject::CollectAll(Reach reach) const {
 
 void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
     if (!_inWorld) return;
-    for (Component* component : CollectAll(reach)) component->Notify(notice);
+    for (Component* component : Collect(reach, true, HearsNotices)) component->Notify(notice);
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {
