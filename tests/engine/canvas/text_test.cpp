@@ -107,6 +107,24 @@ TEST_F(TextTest, TheAtlasGrowsThenStartsOverAndGivesUpOnlyWithinOneFrame) {
     EXPECT_GT(atlas.Request(face, {0x50FF, 30}, ++frame).width, 0);
 }
 
+TEST_F(TextTest, AFontTellsOfMovedGlyphsEveryUserThatHasNotLeft) {
+    struct Counting : Font::User {
+        void OnGlyphsMoved() override { ++told; }
+        int told = 0;
+    };
+    Font font(std::make_shared<FontFace>(*ReadFileBytes(kFontFile)));
+    Counting users[4];
+    for (Counting& user : users) font.AddUser(user);
+    font.RemoveUser(users[1]);  // the last one takes its place
+    font.RemoveUser(users[3]);  // and leaves from there
+    font.RemoveUser(users[3]);
+    // Too many for the first side of the atlas.
+    for (char32_t code = 0x4E00; code < 0x4E40; ++code) ASSERT_GT(font.RequestGlyph({code, 100}).width, 0);
+    EXPECT_GT(users[0].told, 0);
+    EXPECT_GT(users[2].told, 0);
+    EXPECT_EQ(users[1].told + users[3].told, 0);
+}
+
 TEST_F(TextTest, FontsLoadAsResourcesAndABadFileIsRefused) {
     const auto fonts = Application::settings().appDirectory / "Resources/Fonts";
     WriteFileAtomically(fonts / "Default.ttf", *ReadFileBytes(kFontFile));

@@ -1,5 +1,7 @@
 #include "engine/canvas/font/font.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_importers.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
@@ -86,11 +88,27 @@ FontFace& Font::FaceFor(char32_t code) {
     return fallback && fallback->_face->Has(code) ? *fallback->_face : *_face;
 }
 
+void Font::AddUser(User& user) {
+    user._userPosition = _users.size();
+    _users.push_back(&user);
+}
+
+// The last user takes the place of the one that leaves. One that uses another font as well is looked for.
+void Font::RemoveUser(User& user) {
+    size_t position = user._userPosition;
+    if (position >= _users.size() || _users[position] != &user) {
+        position = std::ranges::find(_users, &user) - _users.begin();
+        if (position == _users.size()) return;
+    }
+    (_users[position] = _users.back())->_userPosition = position;
+    _users.pop_back();
+}
+
 Glyph Font::RequestGlyph(const GlyphShape& shape) {
     const int generation = _texture->atlas().generation();
     const Glyph glyph = _texture->Request(FaceFor(shape.code), shape);
     if (_texture->atlas().generation() != generation) {
-        for (User* user : _users) user->OnGlyphsMoved();
+        for (size_t i = 0; i < _users.size(); ++i) _users[i]->OnGlyphsMoved();
     }
     return glyph;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/canvas/font/font_face.h"
@@ -23,6 +23,10 @@ public:
 
     protected:
         ~User() = default;
+
+    private:
+        friend class Font;
+        std::size_t _userPosition = 0;  // in the list of the font that it uses
     };
 
     explicit Font(std::shared_ptr<FontFace> face);
@@ -42,8 +46,8 @@ public:
     // Always the same texture, whatever becomes of the atlas.
     std::shared_ptr<Texture> texture() const;
 
-    void AddUser(User& user) { _users.insert(&user); }
-    void RemoveUser(User& user) { _users.erase(&user); }
+    void AddUser(User& user);
+    void RemoveUser(User& user);
 
     static void Describe(Type<Font>& type);
 
@@ -54,7 +58,7 @@ private:
 
     std::shared_ptr<FontFace> _face;
     std::shared_ptr<AtlasTexture> _texture;
-    std::unordered_set<User*> _users;
+    std::vector<User*> _users;
 };
 
 }  // namespace kavrix
