@@ -122,7 +122,6 @@ void CanvasBatch::Rebuild(const Canvas& root) {
     const RootSpace space{_toWorld.inverse(), root.rectTransform().rect().min(),
                           root.renderMode() == RenderMode::WorldSpace ? 0 : root.scaleFactor()};
     _geometry.Clear();
-    _pieces.clear();
     _calls.clear();
     // Room for every vertex at once: a large canvas would otherwise copy its vertices over and over as they grow.
     size_t vertexCount = 0;
@@ -133,6 +132,7 @@ void CanvasBatch::Rebuild(const Canvas& root) {
     _pieces.reserve(_entries.size());
     for (const Entry& entry : _entries) Append(entry, space);
     WriteIndices();
+    _pieces.clear();  // they look into the meshes, which may change before the next rebuild
 }
 
 void CanvasBatch::Append(const Entry& entry, const RootSpace& space) {
@@ -161,7 +161,7 @@ void CanvasBatch::Append(const Entry& entry, const RootSpace& space) {
     const size_t call = ChooseCall(material ? material : Canvas::GetDefaultCanvasMaterial(), renderer->texture(),
                                    flat ? Rect::MinMaxRect(min.x, min.y, max.x, max.y) : kEverywhere);
     _calls[call].range.count += renderer->mesh().indices().size();
-    _pieces.push_back({renderer, firstVertex, call});
+    _pieces.push_back({renderer->mesh().indices(), firstVertex, call});
 }
 
 // A mesh may join an earlier draw of its look when it overlaps nothing that is drawn in between.
@@ -189,7 +189,7 @@ void CanvasBatch::WriteIndices() {
     indices.resize(total);
     for (const Piece& piece : _pieces) {
         IndexRange& range = _calls[piece.call].range;
-        for (const std::uint32_t index : piece.renderer->mesh().indices()) {
+        for (const std::uint32_t index : piece.indices) {
             indices[range.first + range.count++] = piece.firstVertex + index;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/reflect/handle.h"
@@ -61,7 +62,7 @@ private:
 
     // A mesh whose vertices have been appended, and whose triangles still have to be.
     struct Piece {
-        const CanvasRenderer* renderer;
+        std::span<const std::uint32_t> indices;  // of the renderer's mesh
         std::uint32_t firstVertex;
         size_t call;
     };
