@@ -51,14 +51,16 @@ FontFace::FontFace(Bytes file) : _file(std::move(file)), _native(std::make_uniqu
 FontFace::~FontFace() = default;
 
 const FontFace::Metrics& FontFace::MetricsOf(char32_t code) {
-    const auto [found, added] = _metrics.try_emplace(code);
-    if (added) {
-        const FT_UInt index = FT_Get_Char_Index(_native->face, code);
-        FT_Fixed advance = 0;
-        FT_Get_Advance(_native->face, index, FT_LOAD_NO_SCALE, &advance);
-        found->second = {index, static_cast<float>(advance) / _native->face->units_per_EM};
-    }
-    return found->second;
+    Metrics& metrics = code < _ascii.size() ? _ascii[code] : _metrics[code];
+    if (!metrics.known) metrics = Load(code);
+    return metrics;
+}
+
+FontFace::Metrics FontFace::Load(char32_t code) const {
+    const FT_UInt index = FT_Get_Char_Index(_native->face, code);
+    FT_Fixed advance = 0;
+    FT_Get_Advance(_native->face, index, FT_LOAD_NO_SCALE, &advance);
+    return {index, static_cast<float>(advance) / _native->face->units_per_EM, true};
 }
 
 GlyphBitmap FontFace::Render(const GlyphShape& shape) {

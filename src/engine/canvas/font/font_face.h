@@ -1,6 +1,7 @@
 // One typeface file opened with FreeType: measures in ems, and glyph pictures at any pixel size. Owned by a Font.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -49,15 +50,19 @@ public:
 
 private:
     struct Metrics {
-        unsigned index;
-        float advance;
+        unsigned index = 0;
+        float advance = 0;
+        bool known = false;
     };
     struct Native;
 
     const Metrics& MetricsOf(char32_t code);
+    Metrics Load(char32_t code) const;
 
     Bytes _file;
     std::unique_ptr<Native> _native;
+    // The first code points, which most texts are made of, are looked up without hashing.
+    std::array<Metrics, 128> _ascii;
     std::unordered_map<char32_t, Metrics> _metrics;
     float _ascent = 0;
     float _lineHeight = 0;
