@@ -96,11 +96,12 @@ void CanvasBatch::Collect(const GameObject& object, const Canvas* canvas, int gr
 
 void CanvasBatch::Update(const Canvas& root) {
     UpdateOrder();
-    const bool changed = PollChanges();
-    if (std::exchange(_geometryStale, false) || changed) Rebuild(root);
+    const bool faded = PollGroups();
+    // A batch that is made anew takes its renderers' versions as it appends them, without a pass of its own.
+    if (std::exchange(_geometryStale, false) || PollRenderers() || faded) Rebuild(root);
 }
 
-bool CanvasBatch::PollChanges() {
+bool CanvasBatch::PollGroups() {
     bool changed = false;
     for (Group& each : _groups) {
         const CanvasGroup* group = each.group.get();
@@ -108,13 +109,20 @@ bool CanvasBatch::PollChanges() {
         const bool inherits = each.parent != kNoGroup && !group->ignoreParentGroups();
         changed |= Change(each.alpha, group->alpha() * (inherits ? _groups[each.parent].alpha : 1));
     }
+    return changed;
+}
+
+bool CanvasBatch::PollRenderers() {
+    bool changed = false;
     for (Entry& entry : _entries) {
-        const CanvasRenderer* renderer = entry.renderer.get();
-        if (!renderer) continue;
-        changed |= Change(entry.version, renderer->_version);
-        changed |= Change(entry.worldVersion, renderer->transform().worldVersion());
+        if (const CanvasRenderer* renderer = entry.renderer.get()) changed |= NoteVersions(entry, *renderer);
     }
     return changed;
+}
+
+bool CanvasBatch::NoteVersions(Entry& entry, const CanvasRenderer& renderer) {
+    const bool changed = Change(entry.version, renderer._version);
+    return Change(entry.worldVersion, renderer.transform().worldVersion()) || changed;
 }
 
 void CanvasBatch::Rebuild(const Canvas& root) {
@@ -130,14 +138,16 @@ void CanvasBatch::Rebuild(const Canvas& root) {
     }
     _geometry.EditVertices().reserve(vertexCount);
     _pieces.reserve(_entries.size());
-    for (const Entry& entry : _entries) Append(entry, space);
+    for (Entry& entry : _entries) Append(entry, space);
     WriteIndices();
     _pieces.clear();  // they look into the meshes, which may change before the next rebuild
 }
 
-void CanvasBatch::Append(const Entry& entry, const RootSpace& space) {
+void CanvasBatch::Append(Entry& entry, const RootSpace& space) {
     const CanvasRenderer* renderer = entry.renderer.get();
-    if (!renderer || renderer->cull() || renderer->mesh().indices().empty()) return;
+    if (!renderer) return;
+    NoteVersions(entry, *renderer);
+    if (renderer->cull() || renderer->mesh().indices().empty()) return;
     Color tint = renderer->GetColor();
     if (entry.group != kNoGroup) tint.a *= _groups[entry.group].alpha;
     if (!(tint.a > 0)) return;

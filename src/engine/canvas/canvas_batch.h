@@ -77,9 +77,12 @@ private:
     void UpdateOrder();
     int CollectGroupsAbove(const GameObject* object);
     void Collect(const GameObject& object, const Canvas* canvas, int group);
-    bool PollChanges();
+    // Each answers whether anything changed since the batch was made.
+    bool PollGroups();
+    bool PollRenderers();
+    static bool NoteVersions(Entry& entry, const CanvasRenderer& renderer);
     void Rebuild(const Canvas& root);
-    void Append(const Entry& entry, const RootSpace& space);
+    void Append(Entry& entry, const RootSpace& space);
     size_t ChooseCall(const std::shared_ptr<Material>& material, const std::shared_ptr<Texture>& texture, Rect covered);
     void WriteIndices();
 
