@@ -137,8 +137,10 @@ public:
     int referenceCount = 0;
 
 private:
+    // Every call from a script into native code comes through here; a line of its own keeps its speed from depending
+    // on where the linker happens to put it.
     template <int (*Body)(Binding&)>
-    static int Enter(lua_State* thread) {
+    [[gnu::aligned(64)]] static int Enter(lua_State* thread) {
         Binding& binding = *static_cast<Binding*>(lua_touserdata(thread, lua_upvalueindex(1)));
         struct Running {
             ~Running() { current = outer; }
