@@ -49,9 +49,14 @@ void CanvasRenderer::OnEnable() { Canvas::InvalidateDrawOrder(gameObject()); }
 
 void CanvasRenderer::OnDisable() { Canvas::InvalidateDrawOrder(gameObject()); }
 
-void CanvasRenderer::OnBeforeTransformParentChanged() { Canvas::InvalidateDrawOrder(gameObject()); }
+// A renderer that is not running is in no batch, and its OnEnable puts it into one.
+void CanvasRenderer::OnBeforeTransformParentChanged() {
+    if (IsActive()) Canvas::InvalidateDrawOrder(gameObject());
+}
 
-void CanvasRenderer::OnTransformParentChanged() { Canvas::InvalidateDrawOrder(gameObject()); }
+void CanvasRenderer::OnTransformParentChanged() {
+    if (IsActive()) Canvas::InvalidateDrawOrder(gameObject());
+}
 
 void CanvasRenderer::Describe(Type<CanvasRenderer>& type) {
     using T = CanvasRenderer;
