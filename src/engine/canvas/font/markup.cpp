@@ -96,7 +96,8 @@ private:
 
 void StyledText::Parse(std::string_view text, Markup markup) {
     characters.clear();
-    characters.reserve(text.size());  // as many as there are bytes, at most
+    // The code points: every byte that does not continue one.
+    characters.reserve(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
     links.clear();
     TagStack tags(markup, links);
     for (size_t position = 0; position < text.size();) {
