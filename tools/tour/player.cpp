@@ -96,9 +96,7 @@ std::optional<Rect> ShownText(const Text& label) {
     for (const TextLayout::Line& line : layout.lines().first(layout.visibleLineCount())) {
         if (line.width <= 0) continue;
         const Rect box{line.left, line.bottom(), line.width, line.height};
-        shown = !shown ? box
-                       : Rect::MinMaxRect(std::min(shown->xMin(), box.xMin()), std::min(shown->yMin(), box.yMin()),
-                                          std::max(shown->xMax(), box.xMax()), std::max(shown->yMax(), box.yMax()));
+        shown = shown ? Rect::Union(*shown, box) : box;
     }
     return shown;
 }

@@ -300,6 +300,12 @@ struct Rect {
         const Vector2 high = Vector2::Max(low, Vector2::Min(a.max(), b.max()));
         return MinMaxRect(low.x, low.y, high.x, high.y);
     }
+    // The smallest that holds both.
+    static constexpr Rect Union(Rect a, Rect b) {
+        const Vector2 low = Vector2::Min(a.min(), b.min());
+        const Vector2 high = Vector2::Max(a.max(), b.max());
+        return MinMaxRect(low.x, low.y, high.x, high.y);
+    }
     std::string ToString() const;
 
     constexpr bool operator==(const Rect&) const = default;

@@ -22,12 +22,6 @@ Color32 Tinted(Color32 color, const Color& tint) {
     return tint == Color::white() ? color : ToColor32(ToColor(color) * tint);
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    const Vector2 min = Vector2::Min(a.min(), b.min());
-    const Vector2 max = Vector2::Max(a.max(), b.max());
-    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
-}
-
 // A scaled or turned mesh is left alone: it cannot be sharp, and would only move less smoothly.
 void SnapToPixels(Matrix4x4& matrix, Vector2 corner, float pixelsPerUnit) {
     if (std::abs(matrix(0, 0) - 1) > 1e-3f || std::abs(matrix(1, 1) - 1) > 1e-3f) return;
@@ -180,7 +174,7 @@ size_t CanvasBatch::ChooseCall(const std::shared_ptr<Material>& material, const 
     for (size_t back = 1; back <= std::min(_calls.size(), kLookBack); ++back) {
         Call& call = _calls[_calls.size() - back];
         if (call.material == material && call.texture == texture) {
-            call.covered = Union(call.covered, covered);
+            call.covered = Rect::Union(call.covered, covered);
             return _calls.size() - back;
         }
         if (call.covered.Overlaps(covered)) break;

@@ -10,8 +10,6 @@ Rect Span(Vector2 a, Vector2 b) {
     return {low.x, low.y, size.x, size.y};
 }
 
-Rect Enclose(Rect a, Rect b) { return Span(Vector2::Min(a.min(), b.min()), Vector2::Max(a.max(), b.max())); }
-
 float SquaredDistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
     const Vector2 along = to - from;
     const float share = Mathf::Clamp01(Vector2::Dot(point - from, along) / std::max(along.sqrMagnitude(), 1e-6f));
@@ -55,7 +53,7 @@ Shape Line(Vector2 from, Vector2 to, float width) {
 
 Shape Polygon(std::vector<Vector2> corners) {
     Rect bounds = Span(corners.at(0), corners.at(0));
-    for (const Vector2 corner : corners) bounds = Enclose(bounds, Span(corner, corner));
+    for (const Vector2 corner : corners) bounds = Rect::Union(bounds, Span(corner, corner));
     return {bounds, [corners = std::move(corners)](Vector2 point) {
                 float nearest = Mathf::Infinity;
                 bool inside = false;
@@ -100,7 +98,8 @@ Shape Below(Rect area, const std::function<float(float)>& skyline) {
 }
 
 Shape operator|(Shape a, Shape b) {
-    return {Enclose(a.bounds, b.bounds), [=](Vector2 point) { return std::min(a.distance(point), b.distance(point)); }};
+    return {Rect::Union(a.bounds, b.bounds),
+            [=](Vector2 point) { return std::min(a.distance(point), b.distance(point)); }};
 }
 
 Shape operator&(Shape a, Shape b) {
