@@ -35,10 +35,10 @@ bool IsAtPath(const GameObject* object, std::string_view path) {
 
 bool Anything(const Object&) { return true; }
 
-// Of the components, only behaviours hear notices: the others are passed over by their entries, without being read.
-bool HearsNotices(const ComponentEntry& entry) { return entry.As<Behaviour>() != nullptr; }
-
 }  // namespace
+
+// Of the components, only behaviours hear notices: the others are passed over by their entries, without being read.
+bool GameObject::HearsNotices(const ComponentEntry& entry) { return entry.As<Behaviour>() != nullptr; }
 
 GameObject::GameObject(Key, std::string name) : _name(std::move(name)), _instanceId(World::NextInstanceId()) {}
 
@@ -97,7 +97,7 @@ void GameObject::RefreshActivity() {
 }
 
 void GameObject::MarkActivity(std::vector<Component*>& changed) {
-    const bool active = _activeSelf && _inWorld && !_ending && (!_parent || _parent->_activeInHierarchy);
+    const bool active = ActiveWhereItIs();
     if (std::exchange(_activeInHierarchy, active) == active) return;
     for (const auto& component : _components) {
         if (HearsNotices(component)) changed.push_back(component.get());
@@ -176,9 +176,12 @@ std::vector<Component*> GameObject::CollectAll(Reach reach) const {
     return Collect(reach, true, [](const ComponentEntry&) { return true; });
 }
 
+std::vector<Component*> GameObject::Hearers(Reach reach) const {
+    return _inWorld ? Collect(reach, true, HearsNotices) : std::vector<Component*>();
+}
+
 void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
-    if (!_inWorld) return;
-    for (Component* component : Collect(reach, true, HearsNotices)) component->Notify(notice);
+    for (Component* component : Hearers(reach)) component->Notify(notice);
 }
 
 bool GameObject::SendMessage(std::string_view method, const Value& argument) {
@@ -233,14 +236,22 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene, const std::function<vo
         return true;
     };
     if (!possible()) return;
-    Broadcast(Reach::Down, Component::Notice::ParentChanging);
+    World* world = FindPerRun<World>();
+    const std::uint64_t joined = world ? world->joinings : 0;
+    std::vector<Component*> hearers = Hearers(Reach::Down);
+    for (Component* component : hearers) component->Notify(Component::Notice::ParentChanging);
     if (!possible()) return;
 
     const GameObject* former = _parent;
     Link(Unlink(), parent, scene);
     place();
     RefreshActivity();
-    Broadcast(Reach::Down, Component::Notice::ParentChanged);
+    // The same behaviours hear that the move is done, and the tree is walked again only when a hook joined anything to
+    // a tree meanwhile (the link counts one joining of its own). Whatever a hook ended is passed over.
+    if (!world || world->joinings != joined + 1) hearers = Hearers(Reach::Down);
+    for (Component* component : hearers) {
+        if (component->alive()) component->Notify(Component::Notice::ParentChanged);
+    }
     if (former) former->Broadcast(Reach::Self, Component::Notice::ChildrenChanged);
     if (parent) parent->Broadcast(Reach::Self, Component::Notice::ChildrenChanged);
 }

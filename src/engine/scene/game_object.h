@@ -150,8 +150,14 @@ private:
     std::unique_ptr<GameObject> Unlink();
     static GameObject& Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene);
     void MoveTo(GameObject* parent, Scene* scene, const std::function<void()>& place);
+    static bool HearsNotices(const ComponentEntry& entry);
+    bool ActiveWhereItIs() const {
+        return _activeSelf && _inWorld && !_ending && (!_parent || _parent->_activeInHierarchy);
+    }
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& changed);
+    // The behaviours in reach, for a notice; none out of the world.
+    std::vector<Component*> Hearers(Reach reach) const;
     void Broadcast(Reach reach, Component::Notice notice) const;
 
     std::string _name;

@@ -131,10 +131,12 @@ void ObjectTreeBuilder::NotifyLoaded(GameObject& root) {
 GameObject& ObjectTreeBuilder::Place(Tree tree, Transform* parent, const std::function<void(Transform&)>& pose) {
     GameObject* above = parent ? &Handle(*parent)->gameObject() : nullptr;
     GameObject& object = GameObject::Link(std::move(tree), above, above ? nullptr : &Scene::Active());
-    if (!above || above->_inWorld) World::Current().Admit(object);
     object.transform().OnReparented(false);
     if (pose) pose(object.transform());
-    object.RefreshActivity();
+    // Outside a running scene the tree stays inactive, and nobody hears of it.
+    std::vector<Component*> waking;
+    if (!above || above->_inWorld) World::Current().Admit(object, waking);
+    for (Component* component : waking) component->Notify(Component::Notice::ActivityChanged);
     if (above) above->Broadcast(GameObject::Reach::Self, Component::Notice::ChildrenChanged);
     return object;
 }
@@ -144,9 +146,8 @@ void ObjectTreeBuilder::PlaceChildren(GameObject& holder, Scene& scene) {
     holder.transform()._firstChild = nullptr;  // each joins the scene below
     for (Tree& tree : std::exchange(holder._children, {})) {
         GameObject& root = GameObject::Link(std::move(tree), nullptr, &scene);
-        if (scene.running()) World::Current().Admit(root);
         root.transform().OnReparented(false);
-        root.MarkActivity(waking);
+        if (scene.running()) World::Current().Admit(root, waking);
     }
     for (Component* component : waking) component->Notify(Component::Notice::ActivityChanged);
 }

@@ -59,12 +59,17 @@ void World::UnloadScene(Scene& scene) {
     }
 }
 
-void World::Admit(GameObject& object) {
+// Outside the world nothing is active, so whatever is active once admitted has just become so.
+void World::Admit(GameObject& object, std::vector<Component*>& waking) {
     object._inWorld = true;
     names.Add(object._name, object);
     tags.Add(object._tag, object);
-    for (const auto& component : object._components) components.Add(&typeid(*component), *component);
-    for (const auto& child : object._children) Admit(*child);
+    object._activeInHierarchy = object.ActiveWhereItIs();
+    for (const auto& component : object._components) {
+        components.Add(&typeid(*component), *component);
+        if (object._activeInHierarchy && GameObject::HearsNotices(component)) waking.push_back(component.get());
+    }
+    for (const auto& child : object._children) Admit(*child, waking);
 }
 
 void World::DestroyLater(Ref object, float delay) {

@@ -51,8 +51,9 @@ public:
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
 
-    // Indexes a tree that has come into a running scene.
-    void Admit(GameObject& object);
+    // Indexes a tree that has come into a running scene and, in the same walk, marks where it is active, gathering the
+    // behaviours that must hear of that in the order in which they are to hear.
+    void Admit(GameObject& object, std::vector<Component*>& waking);
 
     void DestroyLater(Ref object, float delay);
     void DestroyNow(Object& object);

@@ -11,6 +11,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/world.h"
 #include "ui/framework/async_wnd_form_creator.h"
 #include "ui/framework/wnd_component.h"
 #include "ui/framework/wnd_root.h"
@@ -29,6 +30,20 @@ struct Statics {
 
 std::optional<int> PlaceholderNumber(std::string_view text) {
     return text.starts_with("##") ? ParseInteger(text.substr(2)) : std::nullopt;
+}
+
+// A window's parts and its labels in the order in which GetComponentsInChildren finds them, from one walk of the tree.
+struct PartsAndLabels {
+    std::vector<Handle<IWndComponent>> parts;
+    std::vector<Handle<Text>> labels;
+};
+
+void Gather(const GameObject& object, PartsAndLabels& found) {
+    for (const ComponentEntry& entry : object.components()) {
+        if (auto* part = entry.As<IWndComponent>()) found.parts.emplace_back(part);
+        if (auto* label = entry.As<Text>()) found.labels.emplace_back(label);
+    }
+    for (const auto& child : object.children()) Gather(*child, found);
 }
 
 void ReplacePlaceholder(Text& label) {
@@ -118,11 +133,18 @@ bool WndForm::Create(WndFormID id, WndForm* parent, WndFormNode& node, const Arg
 void WndForm::InitComponents(GameObject* gObj, WndForm* wnd) {
     if (!gObj) return;
     const Ref pin(wnd);
-    for (const auto component : gObj->GetComponentsInChildren<IWndComponent>(true)) {
+    PartsAndLabels found;
+    Gather(*gObj, found);
+    const std::uint64_t joined = World::Current().joinings;
+    for (const auto component : found.parts) {
         if (component) component->InitComponent(wnd);
     }
     if (!gObj->alive()) return;
-    for (const auto label : gObj->GetComponentsInChildren<Text>(true)) ReplacePlaceholder(*label);
+    // A part may have added labels, or moved some away.
+    if (World::Current().joinings != joined) found.labels = gObj->GetComponentsInChildren<Text>(true);
+    for (const auto label : found.labels) {
+        if (label) ReplacePlaceholder(*label);
+    }
 }
 
 void WndForm::AddReadyEvent(std::shared_ptr<IWndFormReady> item) {

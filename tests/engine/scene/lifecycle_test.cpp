@@ -50,6 +50,19 @@ struct Tally : Behaviour, Counter {
     static void Describe(Type<Tally>& type) { type.Extends<Behaviour>(); }
 };
 
+// Notes only the hooks of a move, and the activity that a move may change.
+struct Mover : Behaviour {
+    static void Describe(Type<Mover>& type) { type.Extends<Behaviour>(); }
+    void Note(const char* hook) {
+        Journal& journal = PerRun<Journal>();
+        journal.calls.push_back(name() + "." + hook);
+        if (const auto action = journal.actions.extract(journal.calls.back())) action.mapped()();
+    }
+    void OnBeforeTransformParentChanged() override { Note("Before"); }
+    void OnTransformParentChanged() override { Note("After"); }
+    void OnDisable() override { Note("OnDisable"); }
+};
+
 // Starts, but has no per-frame hooks of its own; the kind below it has one.
 struct Quiet : Behaviour {
     void Start() override { PerRun<Journal>().calls.push_back(name() + ".Start"); }
@@ -65,6 +78,7 @@ protected:
         TypeRegistry::Instance().Add<Witness>("Witness");
         TypeRegistry::Instance().Add<Pivot>("Pivot");
         TypeRegistry::Instance().Add<Tally>("Tally");
+        TypeRegistry::Instance().Add<Mover>("Mover");
     }
 
     static Witness& Make(const std::string& name, Transform* parent = nullptr) {
@@ -224,6 +238,37 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     parent.Translate({0, 3, 0});
     EXPECT_LT(Vector3::Distance(child.position(), {5, 3, 0}), 1e-5f);
     EXPECT_THROW(parent.SetParent(child), std::invalid_argument);
+}
+
+// Whoever is in the tree when the move is done hears of it: also what a hook of the move added, and not what it ended.
+TEST_F(Lifecycle, AMoveIsHeardByTheTreeAsTheHooksLeftIt) {
+    GameObject& top = GameObject::Create("top");
+    GameObject& kept = GameObject::Create("kept", &top.transform());
+    GameObject& doomed = GameObject::Create("doomed", &top.transform());
+    GameObject& late = GameObject::Create("late", &top.transform());
+    GameObject& goer = GameObject::Create("goer", &top.transform());
+    for (GameObject* each : {&top, &kept, &doomed, &goer}) each->AddComponent<Mover>();
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    const auto move = [&](GameObject& parent) {
+        top.transform().SetParent(parent.transform());
+        return Calls();
+    };
+
+    On("top.Before", [&] {
+        DestroyImmediate(doomed.GetComponent<Mover>());
+        late.AddComponent<Mover>();
+    });
+    On("kept.OnDisable", [&] { goer.transform().SetParent(elsewhere.transform()); });
+    EXPECT_THAT(move(hidden), ElementsAre("top.Before", "doomed.OnDisable", "kept.Before", "goer.Before",
+                                          "top.OnDisable", "kept.OnDisable", "goer.Before", "goer.After",
+                                          "late.OnDisable", "top.After", "kept.After", "late.After"));
+    // Ended without anything joining.
+    On("top.Before", [&] { DestroyImmediate(kept.GetComponent<Mover>()); });
+    EXPECT_THAT(move(elsewhere), ElementsAre("top.Before", "late.Before", "top.After", "late.After"));
+    EXPECT_THAT(move(hidden),
+                ElementsAre("top.Before", "late.Before", "top.OnDisable", "late.OnDisable", "top.After", "late.After"));
 }
 
 // The moves that change who is whose child, each followed by a cached world pose that must notice the parent moving.

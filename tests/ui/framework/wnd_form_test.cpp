@@ -8,6 +8,7 @@
 #include "support/game/ui_test.h"
 #include "ui/components/wnd_particle.h"
 #include "ui/framework/layout_cache.h"
+#include "ui/framework/wnd_component.h"
 #include "ui/framework/wnd_form_factory.h"
 #include "ui/framework/wnd_form_hooks.h"
 #include "ui/framework/wnd_form_lua.h"
@@ -245,6 +246,29 @@ TEST_F(Windows, PlaceholdersBecomeUiTexts) {
         WndForm::InitComponents(&label.gameObject(), nullptr);
         EXPECT_EQ(label.text(), shown) << written;
     }
+}
+
+// A part that, as the window binds it, brings a label of its own and ends another.
+struct Labeller : IWndComponent {
+    Handle<Text> doomed;
+    void InitComponent(WndForm*) override {
+        GameObject::Create("late", &transform()).AddComponent<Text>().SetText("##12");
+        DestroyImmediate(doomed);
+    }
+    void DinitComponent(WndForm*) override {}
+};
+
+TEST_F(Windows, APartsOwnLabelsAreReplacedAndEndedOnesPassedOver) {
+    Serve({{"design/UiStringDataPacket.xml", R"(<t><string id="12" text="背包"/></t>)"}});
+    LoadDesignTables();
+    GameObject& root = GameObject::Create("root");
+    Labeller& part = root.AddComponent<Labeller>();
+    part.doomed = GameObject::Create("doomed", &root.transform()).AddComponent<Text>();
+    Text& early = GameObject::Create("early", &root.transform()).AddComponent<Text>();
+    early.SetText("##12");
+    WndForm::InitComponents(&root, nullptr);
+    EXPECT_EQ(early.text(), "背包");
+    EXPECT_EQ(root.transform().Find("late")->GetComponent<Text>()->text(), "背包");
 }
 
 TEST_F(Windows, ACachedLayoutArrivesInTheNextFrame) {
