@@ -159,8 +159,9 @@ void Canvas::InvalidateDrawOrder(const GameObject& object) {
     if (const Canvas* sorted = EnclosingSorted(object)) sorted->_batch->InvalidateOrder();
 }
 
-void Canvas::AnnounceChange() {
+void Canvas::AnnounceChange(bool belowIsAsleep) {
     if (gameObject().parent()) InvalidateDrawOrder(*gameObject().parent());
+    if (belowIsAsleep) return NotifyObject(gameObject(), &UIBehaviour::OnCanvasHierarchyChanged);
     NotifyTree(gameObject(), &UIBehaviour::OnCanvasHierarchyChanged);
 }
 
@@ -172,7 +173,9 @@ void Canvas::OnEnable() {
     PerRun<CanvasSystem>().Add(*this);
     // Without a scaler this may be a part that is about to be put into another canvas, and must keep its size.
     if (gameObject().FindComponent<CanvasScaler>()) FitToScreen();
-    AnnounceChange();
+    // Woken first of its tree, as a window opens, it has none of the tree's behaviours to tell: each finds the canvas
+    // as it wakes in its own turn.
+    AnnounceChange(WakesFirstOfItsTree());
 }
 
 void Canvas::OnDisable() {

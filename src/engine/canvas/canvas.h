@@ -84,7 +84,8 @@ private:
 
     Canvas* parentCanvas() const;
     bool IsShown() const;
-    void AnnounceChange();
+    // To the behaviours of this object and, unless they are known to be asleep, of those below.
+    void AnnounceChange(bool belowIsAsleep = false);
     void FaceCamera(Camera& camera, Vector2 size);
 
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;

@@ -2,6 +2,7 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/scope_exit.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/behaviour_lists.h"
 #include "engine/scene/routine_scheduler.h"
@@ -18,7 +19,26 @@ Routine Repeat(std::function<void()> action, float delay, float interval) {
     } while (interval > 0);
 }
 
+// A telling of a change of activity that is under way; they nest when a hook changes activity again.
+struct Telling {
+    const Component* current = nullptr;
+    bool strayed = false;  // something was enabled out of its turn, or within a telling inside this one
+};
+Telling* telling = nullptr;
+
 }  // namespace
+
+void Behaviour::TellActivityChanged(std::span<Component* const> changed) {
+    Telling own{.strayed = telling != nullptr};
+    if (telling) telling->strayed = true;
+    const ScopeExit restore([outer = std::exchange(telling, &own)] { telling = outer; });
+    for (Component* component : changed) {
+        own.current = component;
+        component->Notify(Notice::ActivityChanged);
+    }
+}
+
+bool Behaviour::WakesFirstOfItsTree() const { return telling && telling->current == this && !telling->strayed; }
 
 template <class Call>
 void Behaviour::Run(const char* hook, Call call) {
@@ -64,6 +84,7 @@ void Behaviour::Synchronize() {
     const bool run = present() && _enabled && !_waking;
     if (std::exchange(_running, run) == run) return;
     if (run) {
+        if (telling && telling->current != this) telling->strayed = true;
         BehaviourLists::Current().Enlist(*this);
         Run("OnEnable", &Behaviour::OnEnable);
     } else {

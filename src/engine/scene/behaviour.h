@@ -22,9 +22,17 @@ public:
     RoutineHandle Invoke(std::function<void()> action, float delay);
     RoutineHandle InvokeRepeating(std::function<void()> action, float delay, float interval);
 
+    // Tells the components, in the order of a walk of their tree, that their objects' activity has changed.
+    static void TellActivityChanged(std::span<Component* const> changed);
+
     static void Describe(Type<Behaviour>& type);
 
 protected:
+    // Asked from OnEnable: whether this is being enabled in its turn of such a telling, with nothing enabled out of
+    // turn before it and no other change of activity under way. Then its object has just become active, and nothing
+    // below the object is running yet.
+    bool WakesFirstOfItsTree() const;
+
     // Once, when the object is first active, whether or not this is enabled.
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -93,7 +93,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivity() {
     std::vector<Component*> changed;
     MarkActivity(changed);
-    for (Component* component : changed) component->Notify(Component::Notice::ActivityChanged);
+    Behaviour::TellActivityChanged(changed);
 }
 
 void GameObject::MarkActivity(std::vector<Component*>& changed) {

@@ -3,6 +3,7 @@
 #include "engine/base/pointer_map.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/serializer.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
 
 namespace kavrix {
@@ -136,7 +137,7 @@ GameObject& ObjectTreeBuilder::Place(Tree tree, Transform* parent, const std::fu
     // Outside a running scene the tree stays inactive, and nobody hears of it.
     std::vector<Component*> waking;
     if (!above || above->_inWorld) World::Current().Admit(object, waking);
-    for (Component* component : waking) component->Notify(Component::Notice::ActivityChanged);
+    Behaviour::TellActivityChanged(waking);
     if (above) above->Broadcast(GameObject::Reach::Self, Component::Notice::ChildrenChanged);
     return object;
 }
@@ -149,7 +150,7 @@ void ObjectTreeBuilder::PlaceChildren(GameObject& holder, Scene& scene) {
         root.transform().OnReparented(false);
         if (scene.running()) World::Current().Admit(root, waking);
     }
-    for (Component* component : waking) component->Notify(Component::Notice::ActivityChanged);
+    Behaviour::TellActivityChanged(waking);
 }
 
 std::shared_ptr<Prefab> ObjectTreeBuilder::MakePrefab(Tree tree) {

@@ -136,6 +136,47 @@ TEST_F(CanvasTest, TheDrawOrderFollowsEveryChangeOfTheHierarchy) {
     EXPECT_THAT(canvas.graphics(), IsEmpty());
 }
 
+// Counts what its canvas tells it.
+struct Listener : UIBehaviour {
+    void OnCanvasHierarchyChanged() override { ++told; }
+    int told = 0;
+};
+
+// Does something as it is enabled, before the turn of the objects below.
+struct EarlyWaker : Behaviour {
+    void OnEnable() override { std::exchange(wake, nullptr)(); }
+    std::function<void()> wake;
+};
+
+TEST_F(CanvasTest, ACanvasThatWakesTellsWhateverRunsBelowItHoweverItWasWoken) {
+    // A listener added below, or woken by a change of activity within the one that wakes the canvas.
+    for (const bool added : {true, false}) {
+        GameObject& window = Put<RectTransform>(canvas, {0, 0, 9, 9}).gameObject();
+        window.SetActive(false);
+        auto& waker = window.AddComponent<EarlyWaker>();
+        auto& nested = window.AddComponent<Canvas>();
+        GameObject& below = Put<RectTransform>(window.transform(), {0, 0, 9, 9}).gameObject();
+        auto& inTurn = below.AddComponent<Listener>();
+        Listener* early = &inTurn;
+        waker.wake = [&] {
+            if (added) {
+                early = &below.AddComponent<Listener>();
+            } else {
+                below.SetActive(false);
+                below.SetActive(true);
+            }
+        };
+        window.SetActive(true);
+        EXPECT_EQ(early->told, 1) << added;
+        if (added) {
+            EXPECT_EQ(inTurn.told, 0) << "it finds the canvas as it wakes";
+        }
+        nested.SetEnabled(false);
+        nested.SetEnabled(true);
+        EXPECT_EQ(early->told, 3) << added;
+    }
+}
+
 TEST_F(CanvasTest, MasksAndGroupsFilterHits) {
     Image& window = PutImage(canvas, {0, 0, 100, 100});
     window.gameObject().AddComponent<Mask>();
