@@ -109,6 +109,26 @@ TEST_F(CanvasPictureTest, SortingOrdersAndGroupsWorkInEveryMode) {
     }
 }
 
+// Taken up or given up after a frame: the image goes between batches, and out of the mask or back into it.
+TEST_F(CanvasPictureTest, SortingOfItsOwnMovesACanvasBetweenBatchesAndMasks) {
+    Canvas& raised = PutImage(canvas, {10, 10, 100, 100}, kRed).gameObject().AddComponent<Canvas>();
+    raised.SetSortingOrder(1);
+    PutImage(canvas, {60, 10, 100, 100}, kBlue);
+    Image& window = PutImage(canvas, {200, 10, 50, 50}, kGreen);
+    window.gameObject().AddComponent<Mask>();
+    Canvas& spilling = PutImage(window, {0, 0, 100, 50}, kRed).gameObject().AddComponent<Canvas>();
+    for (const bool sorts : {false, true, false}) {
+        SCOPED_TRACE(sorts);
+        raised.SetOverrideSorting(sorts);
+        spilling.SetOverrideSorting(sorts);
+        const Picture picture = Shoot();
+        EXPECT_THAT(picture.At(30, 50), IsColor(kRed));
+        EXPECT_THAT(picture.At(80, 50), IsColor(sorts ? kRed : kBlue));
+        EXPECT_THAT(picture.At(275, 30), IsColor(sorts ? kRed : kBlack));
+        EXPECT_THAT(picture.At(225, 30), IsColor(kRed));
+    }
+}
+
 TEST_F(CanvasPictureTest, MeshesThatJoinAnEarlierDrawKeepTheirPlaces) {
     // Two looks row by row: every other mesh goes back past a draw of the other look to join its own.
     std::vector<Image*> rows;
