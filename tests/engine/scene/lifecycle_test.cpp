@@ -10,22 +10,25 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Notes each hook as "name.Hook", then does what the test has set for it.
+// Each hook noted as "name.Hook", and what a test has set to be done on a note.
 struct Journal {
     std::vector<std::string> calls;
     std::map<std::string, std::function<void()>> actions;
 };
+
+// Notes the hook, then does what the test has set for it.
+void NoteHook(const Behaviour& behaviour, const char* hook) {
+    Journal& journal = PerRun<Journal>();
+    journal.calls.push_back(behaviour.name() + "." + hook);
+    if (const auto action = journal.actions.extract(journal.calls.back())) action.mapped()();
+}
 
 class Witness : public Behaviour {
 public:
     static void Describe(Type<Witness>& type) { type.Extends<Behaviour>(); }
 
 private:
-    void Note(const char* hook) {
-        Journal& journal = PerRun<Journal>();
-        journal.calls.push_back(name() + "." + hook);
-        if (const auto action = journal.actions.extract(journal.calls.back())) action.mapped()();
-    }
+    void Note(const char* hook) { NoteHook(*this, hook); }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -53,14 +56,9 @@ struct Tally : Behaviour, Counter {
 // Notes only the hooks of a move, and the activity that a move may change.
 struct Mover : Behaviour {
     static void Describe(Type<Mover>& type) { type.Extends<Behaviour>(); }
-    void Note(const char* hook) {
-        Journal& journal = PerRun<Journal>();
-        journal.calls.push_back(name() + "." + hook);
-        if (const auto action = journal.actions.extract(journal.calls.back())) action.mapped()();
-    }
-    void OnBeforeTransformParentChanged() override { Note("Before"); }
-    void OnTransformParentChanged() override { Note("After"); }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnBeforeTransformParentChanged() override { NoteHook(*this, "Before"); }
+    void OnTransformParentChanged() override { NoteHook(*this, "After"); }
+    void OnDisable() override { NoteHook(*this, "OnDisable"); }
 };
 
 // Starts, but has no per-frame hooks of its own; the kind below it has one.
