@@ -94,19 +94,9 @@ void Canvas::SetOverrideSorting(bool sorts) {
     if (!Change(_overrideSorting, sorts) || !IsActive()) return;
     // Sorting on its own cuts the tree off from the masks above, which its graphics must then hear of. Without such a
     // mask only the batches that draw the tree change: the one above and this canvas's own.
-    if (HasMaskAbove()) return AnnounceChange();
+    if (Mask::GetStencilDepth(gameObject(), this) > 0) return AnnounceChange();
     if (gameObject().parent()) InvalidateDrawOrder(*gameObject().parent());
     _batch->InvalidateOrder();
-}
-
-// As the stencil depth of a graphic below counts them, up to the next canvas that sorts on its own.
-bool Canvas::HasMaskAbove() const {
-    for (const GameObject* each = &gameObject(); each->parent(); each = each->parent()) {
-        const auto* canvas = each->FindComponent<Canvas>();
-        if (canvas && canvas != this && canvas->_overrideSorting) return false;
-        if (const auto* mask = each->parent()->FindComponent<Mask>(); mask && mask->MaskEnabled()) return true;
-    }
-    return false;
 }
 
 Camera* Canvas::eventCamera() const {

@@ -84,7 +84,6 @@ private:
 
     Canvas* parentCanvas() const;
     bool IsShown() const;
-    bool HasMaskAbove() const;
     // To the behaviours of this object and, unless they are known to be asleep, of those below.
     void AnnounceChange(bool belowIsAsleep = false);
     void FaceCamera(Camera& camera, Vector2 size);

@@ -9,10 +9,11 @@
 
 namespace kavrix {
 
-int Mask::GetStencilDepth(const GameObject& object) {
+int Mask::GetStencilDepth(const GameObject& object, const Canvas* regardless) {
     int depth = 0;
     for (const GameObject* each = &object; each->parent(); each = each->parent()) {
-        if (const auto* canvas = each->FindComponent<Canvas>(); canvas && canvas->overrideSorting()) break;
+        const auto* canvas = each->FindComponent<Canvas>();
+        if (canvas && canvas != regardless && canvas->overrideSorting()) break;
         if (const auto* mask = each->parent()->FindComponent<Mask>(); mask && mask->MaskEnabled()) ++depth;
     }
     return depth;

@@ -10,8 +10,9 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter, public IMaterialMo
 public:
     static constexpr int kDeepestNesting = 8;
 
-    // How many working masks lie above the object.
-    static int GetStencilDepth(const GameObject& object);
+    // How many working masks lie above the object, up to the nearest canvas that sorts on its own, unless that is
+    // `regardless`.
+    static int GetStencilDepth(const GameObject& object, const Canvas* regardless = nullptr);
 
     bool showMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show);
