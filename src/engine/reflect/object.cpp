@@ -1,5 +1,8 @@
 #include "engine/reflect/object.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/reflect/type.h"
 
 namespace kavrix {
@@ -8,28 +11,43 @@ namespace {
 // Slot 0 is never given out, so the empty id resolves to null.
 constinit detail::ObjectSlot noObject{nullptr, 0};
 
+// The lowest free slot is given out first. Objects then take their slots in the order in which they are first known,
+// one after the other, and a walk of a tree that resolves its handles reads the table in order, however often the
+// objects before it came and went.
 class SlotTable {
 public:
+    SlotTable() { detail::objectSlots = _slots.data(); }
+
     std::uint32_t Take(Object* object) {
-        if (_free.empty()) {
-            _free.push_back(static_cast<std::uint32_t>(_slots.size()));
-            _slots.push_back(noObject);
-            detail::objectSlots = _slots.data();
-        }
-        const std::uint32_t slot = _free.back();
-        _free.pop_back();
+        while (_lowestFree < _free.size() && _free[_lowestFree] == 0) ++_lowestFree;
+        if (_lowestFree == _free.size()) Grow();
+        std::uint64_t& word = _free[_lowestFree];
+        const auto slot = static_cast<std::uint32_t>(_lowestFree * kBits + std::countr_zero(word));
+        word &= word - 1;
         _slots[slot].object = object;
         return slot;
     }
 
     void Release(std::uint32_t slot) {
         _slots[slot] = {nullptr, _slots[slot].generation + 1};
-        _free.push_back(slot);
+        _free[slot / kBits] |= std::uint64_t{1} << slot % kBits;
+        _lowestFree = std::min<std::size_t>(_lowestFree, slot / kBits);
     }
 
 private:
-    std::vector<detail::ObjectSlot> _slots{noObject};
-    std::vector<std::uint32_t> _free;
+    static constexpr std::size_t kBits = 64;
+
+    void Grow() {
+        _slots.resize(_slots.size() + kBits, noObject);
+        detail::objectSlots = _slots.data();
+        _free.push_back(~std::uint64_t{0});
+    }
+
+    // Slot 0 is taken for good.
+    std::vector<detail::ObjectSlot> _slots = std::vector<detail::ObjectSlot>(kBits, noObject);
+    // A set bit for each free slot, and the first word that may have one.
+    std::vector<std::uint64_t> _free{~std::uint64_t{1}};
+    std::size_t _lowestFree = 0;
 };
 
 // Never destroyed, because an object may outlive any static.
