@@ -15,9 +15,33 @@ using Tree = ObjectTreeBuilder::Tree;
 constexpr std::size_t kFetchAhead = 4;
 constexpr std::size_t kPartBytes = 256;
 
+// Every line that the bytes touch: a part seldom starts where a line does.
 void FetchSoon(const void* memory, std::size_t bytes) {
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(static_cast<const char*>(memory) + offset);
+    constexpr std::uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+template <class T>
+void FetchSoon(std::span<const T> items) {
+    FetchSoon(items.data(), items.size_bytes());
+}
+
+// On coming to an object, its first two children; before going into child `i`, child i + 2 and the lists of child
+// i + 1, asked for a turn before.
+void FetchFirstChildren(const GameObject& object) {
+    for (const auto& child : object.children().first(std::min<std::size_t>(object.children().size(), 2)))
+        FetchSoon(child.get(), sizeof(GameObject));
+}
+
+void FetchChildrenAfter(const GameObject& object, std::size_t i) {
+    const auto children = object.children();
+    if (i + 2 < children.size()) FetchSoon(children[i + 2].get(), sizeof(GameObject));
+    if (i + 1 < children.size()) {
+        FetchSoon(children[i + 1]->components());
+        FetchSoon(children[i + 1]->children());
+    }
 }
 
 class TreeCloner {
@@ -49,6 +73,7 @@ private:
     // A large prefab no longer lies in the cache: the components of an object are asked for all at once, and the next
     // children while one is cloned, so that the waits for memory overlap instead of following each other.
     Tree CloneShape(const GameObject& source) {
+        FetchFirstChildren(source);
         for (const auto& component : source.components()) FetchSoon(component.get(), kPartBytes);
         Tree object = ObjectTreeBuilder::MakeObject(source.name(), MakeLike(source.transform()));
         _counterparts[&source] = object.get();
@@ -61,8 +86,7 @@ private:
         }
         const auto children = source.children();
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (i + 2 < children.size()) FetchSoon(children[i + 2].get(), sizeof(GameObject));
-            if (i + 1 < children.size()) FetchSoon(children[i + 1]->components().data(), 64);
+            FetchChildrenAfter(source, i);
             ObjectTreeBuilder::AddChild(*object, CloneShape(*children[i]));
         }
         return object;
