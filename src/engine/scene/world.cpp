@@ -98,8 +98,12 @@ void World::DestroyTree(GameObject& object) {
 // Answers whether anybody was told, since a hook may have added to the tree.
 bool World::NotifyEnding(GameObject& object) {
     bool told = false;
+    // Only a move takes a component out of the tree, and a move joins it to another; until a hook makes one, what was
+    // gathered is still below the object.
+    const std::uint64_t settled = joinings;
     for (Component* component : object.CollectAll(GameObject::Reach::Down)) {
-        if (component->_ending || !component->transform().IsChildOf(object.transform())) continue;
+        if (component->_ending) continue;
+        if (joinings != settled && !component->transform().IsChildOf(object.transform())) continue;
         component->_ending = component->gameObject()._ending = told = true;
         component->Notify(Component::Notice::Ending);
     }

@@ -80,7 +80,7 @@ private:
 
     void DestroyTree(GameObject& object);
     void DestroyComponent(Component& component);
-    static bool NotifyEnding(GameObject& object);
+    bool NotifyEnding(GameObject& object);
     void RetireTree(GameObject& object);
     void RetireComponent(Component& component);
 

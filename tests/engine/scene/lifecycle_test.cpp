@@ -154,6 +154,15 @@ TEST_F(Lifecycle, WhatAnEndingHookBringsIntoTheTreeEndsWithIt) {
     const Handle<Witness> c = Make("c");
     DestroyImmediate(c->gameObject());
     EXPECT_THAT(Calls(), ElementsAre("c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"));
+
+    // And what it takes out is spared.
+    const Handle<Witness> d = Make("d");
+    const Handle<Witness> rescued = Make("rescued", &d->transform());
+    On("d.OnDestroy", [&] { rescued->transform().SetParent(nullptr); });
+    Calls();
+    DestroyImmediate(d->gameObject());
+    EXPECT_THAT(Calls(), ElementsAre("d.OnDisable", "rescued.OnDisable", "d.OnDestroy", "rescued.OnEnable"));
+    EXPECT_TRUE(rescued);
 }
 
 TEST_F(Lifecycle, SearchesForAKindOfComponentAnswerAsACastDoes) {
