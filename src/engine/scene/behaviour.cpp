@@ -98,6 +98,15 @@ void Behaviour::LeaveHook(Hook hook) {
     DropHook(hook);
 }
 
+void Behaviour::LeaveMoveHook(std::uint32_t lack) const {
+    if (_casts) _casts->Learn(lack);
+}
+
+bool Behaviour::HearsMoves(const ComponentEntry& entry) {
+    constexpr std::uint32_t kDeaf = kNoBeforeMove | kNoAfterMove;
+    return entry.As<Behaviour>() && (entry.learned() & kDeaf) != kDeaf;
+}
+
 std::uint8_t Behaviour::droppedHooks() const {
     return _droppedHooks | static_cast<std::uint8_t>(_casts ? _casts->learned() : 0);
 }

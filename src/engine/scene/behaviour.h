@@ -24,6 +24,9 @@ public:
 
     // Tells the components, in the order of a walk of their tree, that their objects' activity has changed.
     static void TellActivityChanged(std::span<Component* const> changed);
+    // Whether a move of its tree is to be told to this component: a behaviour whose class has code for either hook of
+    // a move, or has not yet been found to lack both.
+    static bool HearsMoves(const ComponentEntry& entry);
 
     static void Describe(Type<Behaviour>& type);
 
@@ -46,10 +49,7 @@ protected:
     virtual void OnApplicationFocus([[maybe_unused]] bool focused) {}
     virtual void OnApplicationQuit() {}
 
-    // After an Awake, enabled or not. The first two come for a change of any ancestor's parent as well.
-    virtual void OnBeforeTransformParentChanged() {}
-    virtual void OnTransformParentChanged() {}
-    // A child came, went or moved among its siblings.
+    // A child came, went or moved among its siblings; after an Awake, enabled or not.
     virtual void OnTransformChildrenChanged() {}
 
 private:
@@ -67,7 +67,17 @@ private:
     virtual void LateUpdate() { LeaveHook(kLateUpdate); }
     virtual void OnGUI() { LeaveHook(kGui); }
 
+    // After an Awake, enabled or not, for a change of the object's parent or of any ancestor's. Override them as
+    // usual; like the per-frame hooks, these defaults teach the class that it has no code for them, and are private so
+    // that this is a fact of the class. A move then passes over the behaviours of a class that has neither.
+    virtual void OnBeforeTransformParentChanged() { LeaveMoveHook(kNoBeforeMove); }
+    virtual void OnTransformParentChanged() { LeaveMoveHook(kNoAfterMove); }
+
+    // What a class learns of the hooks of a move, beside the per-frame hooks that it drops.
+    static constexpr std::uint32_t kNoBeforeMove = 1u << 8, kNoAfterMove = 1u << 9;
+
     void LeaveHook(Hook hook);
+    void LeaveMoveHook(std::uint32_t lack) const;
     void DropHook(Hook hook);
     // The hooks that this behaviour or its class has no use for.
     std::uint8_t droppedHooks() const;

@@ -93,6 +93,8 @@ public:
         return _casts->Cast<T>(*_component);
     }
     std::unique_ptr<Component> Release() { return std::move(_component); }
+    // What the component's class has found out for all its objects (`CastTable::learned`), read from the list.
+    std::uint32_t learned() const { return _casts->learned(); }
 
 private:
     std::unique_ptr<Component> _component;

@@ -180,6 +180,10 @@ std::vector<Component*> GameObject::Hearers(Reach reach) const {
     return _inWorld ? Collect(reach, true, HearsNotices) : std::vector<Component*>();
 }
 
+std::vector<Component*> GameObject::MoveHearers() const {
+    return _inWorld ? Collect(Reach::Down, true, Behaviour::HearsMoves) : std::vector<Component*>();
+}
+
 void GameObject::Broadcast(Reach reach, Component::Notice notice) const {
     for (Component* component : Hearers(reach)) component->Notify(notice);
 }
@@ -238,7 +242,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene, const std::function<vo
     if (!possible()) return;
     World* world = FindPerRun<World>();
     const std::uint64_t joined = world ? world->joinings : 0;
-    std::vector<Component*> hearers = Hearers(Reach::Down);
+    std::vector<Component*> hearers = MoveHearers();
     for (Component* component : hearers) component->Notify(Component::Notice::ParentChanging);
     if (!possible()) return;
 
@@ -248,7 +252,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene, const std::function<vo
     RefreshActivity();
     // The same behaviours hear that the move is done, and the tree is walked again only when a hook joined anything to
     // a tree meanwhile (the link counts one joining of its own). Whatever a hook ended is passed over.
-    if (!world || world->joinings != joined + 1) hearers = Hearers(Reach::Down);
+    if (!world || world->joinings != joined + 1) hearers = MoveHearers();
     for (Component* component : hearers) {
         if (component->alive()) component->Notify(Component::Notice::ParentChanged);
     }

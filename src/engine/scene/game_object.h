@@ -158,6 +158,8 @@ private:
     void MarkActivity(std::vector<Component*>& changed);
     // The behaviours in reach, for a notice; none out of the world.
     std::vector<Component*> Hearers(Reach reach) const;
+    // Those of the tree that are to hear of its move.
+    std::vector<Component*> MoveHearers() const;
     void Broadcast(Reach reach, Component::Notice notice) const;
 
     std::string _name;

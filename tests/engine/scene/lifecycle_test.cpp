@@ -70,6 +70,13 @@ struct Busy : Quiet {
     void Update() override { PerRun<Journal>().calls.push_back(name() + ".Update"); }
 };
 
+// Has no hooks of a move; the kind below it has one.
+struct Still : Behaviour {};
+
+struct Stirred : Still {
+    void OnTransformParentChanged() override { NoteHook(*this, "After"); }
+};
+
 class Lifecycle : public EngineTest {
 protected:
     Lifecycle() {
@@ -279,6 +286,26 @@ TEST_F(Lifecycle, AMoveIsHeardByTheTreeAsTheHooksLeftIt) {
 }
 
 // The moves that change who is whose child, each followed by a cached world pose that must notice the parent moving.
+TEST_F(Lifecycle, AMovePassesOverTheKindsThatHaveNoHookForIt) {
+    GameObject& object = GameObject::Create("object");
+    const Component& mover = object.AddComponent<Mover>();
+    const Component& still = object.AddComponent<Still>();
+    const auto hears = [&](const Component& component) {
+        return Behaviour::HearsMoves(*std::ranges::find(object.components(), &component, &ComponentEntry::get));
+    };
+    EXPECT_TRUE(hears(still)) << "nothing is known of the kind yet";
+    object.transform().SetParent(GameObject::Create("first").transform());
+    EXPECT_FALSE(hears(still));
+    EXPECT_TRUE(hears(mover));
+
+    GameObject::Create("late", &object.transform()).AddComponent<Stirred>();
+    Calls();
+    for (const char* parent : {"second", "third"}) {
+        object.transform().SetParent(GameObject::Create(parent).transform());
+        EXPECT_THAT(Calls(), ElementsAre("object.Before", "object.After", "late.After")) << parent;
+    }
+}
+
 TEST_F(Lifecycle, AParentThatMovesTakesAlongExactlyItsChildrenHoweverTheyCame) {
     Transform& parent = GameObject::Create("parent").transform();
     const auto child = [&](const char* name, Transform& above) -> Transform& {
