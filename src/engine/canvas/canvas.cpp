@@ -167,8 +167,7 @@ void Canvas::InvalidateDrawOrder(const GameObject& object) {
 
 void Canvas::AnnounceChange(bool belowIsAsleep) {
     if (gameObject().parent()) InvalidateDrawOrder(*gameObject().parent());
-    if (belowIsAsleep) return NotifyObject(gameObject(), &UIBehaviour::OnCanvasHierarchyChanged);
-    NotifyTree(gameObject(), &UIBehaviour::OnCanvasHierarchyChanged);
+    NotifyOwnTree(&UIBehaviour::OnCanvasHierarchyChanged, belowIsAsleep);
 }
 
 void Canvas::OnCanvasHierarchyChanged() { _batch->InvalidateOrder(); }

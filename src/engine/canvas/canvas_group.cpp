@@ -22,9 +22,9 @@ void CanvasGroup::Set(bool& field, bool value) {
     if (Change(field, value) && IsActive()) AnnounceChange();
 }
 
-void CanvasGroup::AnnounceChange() {
+void CanvasGroup::AnnounceChange(bool belowIsAsleep) {
     Canvas::InvalidateDrawOrder(gameObject());
-    NotifyTree(gameObject(), &UIBehaviour::OnCanvasGroupChanged);
+    NotifyOwnTree(&UIBehaviour::OnCanvasGroupChanged, belowIsAsleep);
 }
 
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {

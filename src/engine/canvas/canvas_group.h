@@ -28,12 +28,13 @@ public:
     static void Describe(Type<CanvasGroup>& type);
 
 protected:
-    void OnEnable() override { AnnounceChange(); }
+    // Woken first of its tree, as a window opens, it has none of the tree's behaviours to tell.
+    void OnEnable() override { AnnounceChange(WakesFirstOfItsTree()); }
     void OnDisable() override { AnnounceChange(); }
 
 private:
     void Set(bool& field, bool value);
-    void AnnounceChange();
+    void AnnounceChange(bool belowIsAsleep = false);
 
     float _alpha = 1;
     bool _interactable = true;

@@ -141,7 +141,7 @@ void Graphic::OnAttached() {
 void Graphic::OnEnable() {
     canvasRenderer()._graphic = this;
     SetAllDirty();
-    AnnounceIfMask();
+    AnnounceIfMask(WakesFirstOfItsTree());
 }
 
 void Graphic::OnDisable() {
@@ -155,8 +155,8 @@ void Graphic::OnDisable() {
     AnnounceIfMask();
 }
 
-void Graphic::AnnounceIfMask() {
-    if (gameObject().FindComponent<Mask>()) NotifyTree(gameObject(), &UIBehaviour::OnMaskingChanged);
+void Graphic::AnnounceIfMask(bool belowIsAsleep) {
+    if (gameObject().FindComponent<Mask>()) NotifyOwnTree(&UIBehaviour::OnMaskingChanged, belowIsAsleep);
 }
 
 // The marks are taken down first: making a mesh may find that it has to be made again.

@@ -103,7 +103,7 @@ protected:
 private:
     void UpdateGeometry();
     void UpdateMaterial();
-    void AnnounceIfMask();
+    void AnnounceIfMask(bool belowIsAsleep = false);
     Routine Fade(float duration, bool ignoreTimeScale);
 
     Color _color;

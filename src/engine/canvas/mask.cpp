@@ -48,10 +48,10 @@ std::shared_ptr<Material> Mask::GetModifiedMaterial(const std::shared_ptr<Materi
     return StencilMaterial(baseMaterial, {outer | own, StencilOp::Replace, CompareFunction::Equal, outer, own, shown});
 }
 
-void Mask::AnnounceChange() {
+void Mask::AnnounceChange(bool belowIsAsleep) {
     if (auto* renderer = gameObject().FindComponent<CanvasRenderer>()) renderer->SetPopMaterial(nullptr);
     if (Graphic* own = graphic()) own->SetMaterialDirty();
-    NotifyTree(gameObject(), &UIBehaviour::OnMaskingChanged);
+    NotifyOwnTree(&UIBehaviour::OnMaskingChanged, belowIsAsleep);
 }
 
 void Mask::Describe(Type<Mask>& type) {

@@ -26,11 +26,12 @@ public:
     static void Describe(Type<Mask>& type);
 
 protected:
-    void OnEnable() override { AnnounceChange(); }
+    // Woken first of its tree, it has none of the tree's behaviours to tell.
+    void OnEnable() override { AnnounceChange(WakesFirstOfItsTree()); }
     void OnDisable() override { AnnounceChange(); }
 
 private:
-    void AnnounceChange();
+    void AnnounceChange(bool belowIsAsleep = false);
 
     bool _showMaskGraphic = true;
 };

@@ -20,6 +20,11 @@ void UIBehaviour::NotifyTree(const GameObject& root, Notification hook) {
     for (size_t i = 0; i < root.children().size(); ++i) NotifyTree(*root.children()[i], hook);
 }
 
+void UIBehaviour::NotifyOwnTree(Notification hook, bool belowIsAsleep) const {
+    if (belowIsAsleep) return NotifyObject(gameObject(), hook);
+    NotifyTree(gameObject(), hook);
+}
+
 void UIBehaviour::Describe(Type<UIBehaviour>& type) {
     type.Extends<Behaviour>()
         .Property("rectTransform", &UIBehaviour::rectTransform)

@@ -52,6 +52,9 @@ public:
 
 protected:
     void OnAttached() override { rectTransform(); }
+    // Calls the hook on the active UI behaviours at and below this object. `belowIsAsleep`, as asked from OnEnable with
+    // `WakesFirstOfItsTree`, spares the walk of a tree in which nothing below the object runs yet.
+    void NotifyOwnTree(Notification hook, bool belowIsAsleep = false) const;
     // See CanvasUpdateRegistry.
     virtual void Rebuild([[maybe_unused]] CanvasUpdate stage) {}
 

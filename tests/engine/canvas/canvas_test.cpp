@@ -136,9 +136,11 @@ TEST_F(CanvasTest, TheDrawOrderFollowsEveryChangeOfTheHierarchy) {
     EXPECT_THAT(canvas.graphics(), IsEmpty());
 }
 
-// Counts what its canvas tells it.
+// Counts what the canvases, groups and masks above it tell it.
 struct Listener : UIBehaviour {
     void OnCanvasHierarchyChanged() override { ++told; }
+    void OnCanvasGroupChanged() override { ++told; }
+    void OnMaskingChanged() override { ++told; }
     int told = 0;
 };
 
@@ -148,32 +150,52 @@ struct EarlyWaker : Behaviour {
     std::function<void()> wake;
 };
 
-TEST_F(CanvasTest, ACanvasThatWakesTellsWhateverRunsBelowItHoweverItWasWoken) {
-    // A listener added below, or woken by a change of activity within the one that wakes the canvas.
-    for (const bool added : {true, false}) {
-        GameObject& window = Put<RectTransform>(canvas, {0, 0, 9, 9}).gameObject();
-        window.SetActive(false);
-        auto& waker = window.AddComponent<EarlyWaker>();
-        auto& nested = window.AddComponent<Canvas>();
-        GameObject& below = Put<RectTransform>(window.transform(), {0, 0, 9, 9}).gameObject();
-        auto& inTurn = below.AddComponent<Listener>();
-        Listener* early = &inTurn;
-        waker.wake = [&] {
+TEST_F(CanvasTest, WhatWakesAboveATreeTellsWhateverRunsBelowItHoweverItWasWoken) {
+    // What each puts on the waking object, the one of it that is switched off and on again, and how many tell.
+    struct Announcers {
+        const char* kind;
+        std::function<UIBehaviour&(GameObject&)> add;
+        int telling;
+    };
+    const Announcers cases[]{
+        {"canvas", [](GameObject& object) -> UIBehaviour& { return object.AddComponent<Canvas>(); }, 1},
+        {"group", [](GameObject& object) -> UIBehaviour& { return object.AddComponent<CanvasGroup>(); }, 1},
+        {"mask", [](GameObject& object) -> UIBehaviour& { return object.AddComponent<Mask>(); }, 1},
+        {"masking image",
+         [](GameObject& object) -> UIBehaviour& {
+             object.AddComponent<Mask>();
+             return object.AddComponent<Image>();
+         },
+         2},
+    };
+    // A listener added below, or woken by a change of activity within the one that wakes the announcer.
+    for (const auto& [kind, add, telling] : cases) {
+        for (const bool added : {true, false}) {
+            SCOPED_TRACE(std::string(kind) + (added ? ", added" : ", woken"));
+            GameObject& window = Put<RectTransform>(canvas, {0, 0, 9, 9}).gameObject();
+            window.SetActive(false);
+            auto& waker = window.AddComponent<EarlyWaker>();
+            UIBehaviour& announcer = add(window);
+            GameObject& below = Put<RectTransform>(window.transform(), {0, 0, 9, 9}).gameObject();
+            auto& inTurn = below.AddComponent<Listener>();
+            Listener* early = &inTurn;
+            waker.wake = [&] {
+                if (added) {
+                    early = &below.AddComponent<Listener>();
+                } else {
+                    below.SetActive(false);
+                    below.SetActive(true);
+                }
+            };
+            window.SetActive(true);
+            EXPECT_EQ(early->told, telling);
             if (added) {
-                early = &below.AddComponent<Listener>();
-            } else {
-                below.SetActive(false);
-                below.SetActive(true);
+                EXPECT_EQ(inTurn.told, 0) << "it finds what is above it as it wakes";
             }
-        };
-        window.SetActive(true);
-        EXPECT_EQ(early->told, 1) << added;
-        if (added) {
-            EXPECT_EQ(inTurn.told, 0) << "it finds the canvas as it wakes";
+            announcer.SetEnabled(false);
+            announcer.SetEnabled(true);
+            EXPECT_EQ(early->told, telling + 2);
         }
-        nested.SetEnabled(false);
-        nested.SetEnabled(true);
-        EXPECT_EQ(early->told, 3) << added;
     }
 }
 
