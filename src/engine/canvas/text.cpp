@@ -141,6 +141,19 @@ void Text::OnDisable() {
     MaskableGraphic::OnDisable();
 }
 
+namespace {
+struct LabelAdditions {
+    std::uint64_t count = 0;
+};
+}  // namespace
+
+void Text::OnAttached() {
+    MaskableGraphic::OnAttached();
+    ++PerRun<LabelAdditions>().count;
+}
+
+std::uint64_t Text::additions() { return PerRun<LabelAdditions>().count; }
+
 void Text::Describe(Type<Text>& type) {
     constexpr Use kBoth = Script | Stored;
     type.Extends<MaskableGraphic>()

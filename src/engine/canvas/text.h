@@ -60,9 +60,14 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
+    // Grows whenever a label is added to an object or loaded, so that whoever gathered the labels of a tree can tell
+    // that it may have a new one. One that comes with an object that joins the tree is counted by the world's links.
+    static std::uint64_t additions();
+
     static void Describe(Type<Text>& type);
 
 protected:
+    void OnAttached() override;
     explicit Text(Markup richMarkup) : _richMarkup(richMarkup) { _settings.markup = richMarkup; }
 
     void OnPopulateMesh(VertexHelper& mesh) override;

@@ -218,7 +218,10 @@ std::unique_ptr<GameObject> GameObject::Unlink() {
 }
 
 GameObject& GameObject::Link(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
-    if (World* world = FindPerRun<World>()) ++world->joinings;
+    if (World* world = FindPerRun<World>()) {
+        ++world->joinings;
+        ++world->links;
+    }
     object->_parent = parent;
     object->transform().JoinParent(parent ? &parent->transform() : nullptr);
     object->_scene = parent ? nullptr : scene;

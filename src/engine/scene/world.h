@@ -71,6 +71,8 @@ public:
     PositionIndex<const std::type_info*, Component> components{&Component::_indexPosition};
     // Grows whenever a component or an object joins a tree, so that destruction can tell whether a hook added any.
     std::uint64_t joinings = 0;
+    // Grows whenever an object joins a tree, the objects that are moved among them included.
+    std::uint64_t links = 0;
 
 private:
     struct Doomed {

@@ -135,13 +135,15 @@ void WndForm::InitComponents(GameObject* gObj, WndForm* wnd) {
     const Ref pin(wnd);
     PartsAndLabels found;
     Gather(*gObj, found);
-    const std::uint64_t joined = World::Current().joinings;
+    const std::uint64_t links = World::Current().links, labels = Text::additions();
     for (const auto component : found.parts) {
         if (component) component->InitComponent(wnd);
     }
     if (!gObj->alive()) return;
-    // A part may have added labels, or moved some away.
-    if (World::Current().joinings != joined) found.labels = gObj->GetComponentsInChildren<Text>(true);
+    // A part may have added labels, or moved some in or away; what it destroyed is passed over.
+    if (World::Current().links != links || Text::additions() != labels) {
+        found.labels = gObj->GetComponentsInChildren<Text>(true);
+    }
     for (const auto label : found.labels) {
         if (label) ReplacePlaceholder(*label);
     }

@@ -248,27 +248,56 @@ TEST_F(Windows, PlaceholdersBecomeUiTexts) {
     }
 }
 
-// A part that, as the window binds it, brings a label of its own and ends another.
+// A part that does something to the window's labels as the window binds it.
 struct Labeller : IWndComponent {
-    Handle<Text> doomed;
-    void InitComponent(WndForm*) override {
-        GameObject::Create("late", &transform()).AddComponent<Text>().SetText("##12");
-        DestroyImmediate(doomed);
-    }
+    std::function<void(Labeller&)> act;
+    void InitComponent(WndForm*) override { act(*this); }
     void DinitComponent(WndForm*) override {}
 };
 
-TEST_F(Windows, APartsOwnLabelsAreReplacedAndEndedOnesPassedOver) {
+TEST_F(Windows, APartsOwnLabelsAreReplacedAndEndedOrRemovedOnesPassedOver) {
     Serve({{"design/UiStringDataPacket.xml", R"(<t><string id="12" text="背包"/></t>)"}});
     LoadDesignTables();
-    GameObject& root = GameObject::Create("root");
-    Labeller& part = root.AddComponent<Labeller>();
-    part.doomed = GameObject::Create("doomed", &root.transform()).AddComponent<Text>();
-    Text& early = GameObject::Create("early", &root.transform()).AddComponent<Text>();
-    early.SetText("##12");
-    WndForm::InitComponents(&root, nullptr);
-    EXPECT_EQ(early.text(), "背包");
-    EXPECT_EQ(root.transform().Find("late")->GetComponent<Text>()->text(), "背包");
+    // What the part does, and whether the label that was there before reads the text afterwards.
+    struct Case {
+        const char* does;
+        std::function<void(Labeller&)> act;
+        bool earlyReplaced;
+    };
+    const auto child = [](Labeller& part, const char* name) -> GameObject& {
+        return part.transform().Find(name)->gameObject();
+    };
+    const Case cases[]{
+        {"brings an object with a label",
+         [](Labeller& part) { GameObject::Create("brought", &part.transform()).AddComponent<Text>().SetText("##12"); },
+         true},
+        {"puts a label on an object that was there",
+         [&](Labeller& part) { child(part, "empty").AddComponent<Text>().SetText("##12"); }, true},
+        {"takes the early label away", [&](Labeller& part) { child(part, "early").transform().SetParent(nullptr); },
+         false},
+        {"ends the early label", [&](Labeller& part) { DestroyImmediate(child(part, "early")); }, false},
+        {"adds something else", [](Labeller& part) { part.gameObject().AddComponent<Labeller>().act = [](auto&) {}; },
+         true},
+    };
+    for (const auto& [does, act, earlyReplaced] : cases) {
+        SCOPED_TRACE(does);
+        GameObject& root = GameObject::Create("root");
+        root.AddComponent<Labeller>().act = act;
+        const Handle<Text> early = GameObject::Create("early", &root.transform()).AddComponent<Text>();
+        early->SetText("##12");
+        GameObject::Create("empty", &root.transform());
+        WndForm::InitComponents(&root, nullptr);
+        if (early) {
+            EXPECT_EQ(early->text(), earlyReplaced ? "背包" : "##12");
+        }
+        for (const auto& label : root.GetComponentsInChildren<Text>(true)) {
+            if (label != early) {
+                EXPECT_EQ(label->text(), "背包") << label->name();
+            }
+        }
+        DestroyImmediate(root);
+        if (early) DestroyImmediate(early->gameObject());
+    }
 }
 
 TEST_F(Windows, ACachedLayoutArrivesInTheNextFrame) {
