@@ -11,9 +11,10 @@ namespace {
 
 using Tree = ObjectTreeBuilder::Tree;
 
-// Copying a part reads most of it: the parts of a tree too large for the cache are asked for a few turns early.
+// Copying a part reads most of it: the parts of a tree too large for the cache are asked for a few turns early, and
+// whole, up to the size of a label.
 constexpr std::size_t kFetchAhead = 4;
-constexpr std::size_t kPartBytes = 256;
+constexpr std::size_t kPartBytes = 512;
 
 // Every line that the bytes touch: a part seldom starts where a line does.
 void FetchSoon(const void* memory, std::size_t bytes) {

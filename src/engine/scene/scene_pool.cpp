@@ -1,5 +1,6 @@
 #include "engine/scene/scene_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -113,6 +114,16 @@ namespace {
 
 std::byte* StartOf(Run* run) { return reinterpret_cast<std::byte*>(run) + sizeof(Run); }
 
+// What a run hands out next goes to the parts made next, and its memory was last used long ago, by an earlier tree:
+// the lines a little ahead of the blocks are asked for as the blocks are, so that a large tree does not wait for each.
+constexpr std::size_t kWriteAhead = 512;
+
+void WriteSoon(const std::byte* block, std::size_t bytes, const std::byte* end) {
+    constexpr std::size_t kLine = 64;
+    const auto last = std::min(kWriteAhead + bytes, static_cast<std::size_t>(end - block));
+    for (std::size_t ahead = kWriteAhead; ahead < last; ahead += kLine) __builtin_prefetch(block + ahead, 1);
+}
+
 // The current run is full: an empty one takes its place, or a new one.
 void BeginRun(Pool& pool) {
     InOrder& order = pool.inOrder;
@@ -144,6 +155,7 @@ void* AllocateInOrder(std::size_t size) {
     if (order.end - order.next < static_cast<std::ptrdiff_t>(rounded)) BeginRun(pool);
     ++order.current->blocks;
     std::byte* block = std::exchange(order.next, order.next + rounded);
+    WriteSoon(block, rounded, order.end);
     Unpoison(block, rounded);
     return block;
 }
