@@ -1,5 +1,6 @@
 #include "net/flash_response.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/base/encoding.h"

@@ -1,5 +1,7 @@
 #include "devtools/tests/test_components.h"
 
+#include <algorithm>
+
 #include "core/vq_debug.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/asset_path.h"
 #include "engine/base/files.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"

@@ -2,6 +2,9 @@
 
 #include <AL/alext.h>
 
+#include <deque>
+#include <utility>
+
 #include "engine/audio/sound_data.h"
 
 namespace kavrix {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <boost/crc.hpp>
 #include <boost/endian/conversion.hpp>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <numeric>

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 

@@ -2,6 +2,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/device/input.h"
 #include "engine/gui/gui_system.h"

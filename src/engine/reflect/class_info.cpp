@@ -1,5 +1,7 @@
 #include "engine/reflect/class_info.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/reflect/storage.h"
 

@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+
 #include "engine/base/engine_log.h"
 #include "engine/base/per_run.h"
 #include "engine/reflect/class_info.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 

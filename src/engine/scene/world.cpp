@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 #include "engine/base/engine_log.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/per_run.h"

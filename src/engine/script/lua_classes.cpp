@@ -1,5 +1,7 @@
 #include "engine/script/lua_classes.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/script/lua_calls.h"

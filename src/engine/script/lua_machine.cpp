@@ -1,5 +1,7 @@
 #include "engine/script/lua_machine.h"
 
+#include <algorithm>
+
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
 #include "engine/scene/behaviour.h"

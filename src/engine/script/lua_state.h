@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/reflect/class_info.h"
 #include "engine/script/lua_machine.h"

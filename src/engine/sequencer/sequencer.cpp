@@ -1,5 +1,7 @@
 #include "engine/sequencer/sequencer.h"
 
+#include <algorithm>
+
 #include "engine/base/frame_time.h"
 #include "engine/reflect/type.h"
 #include "engine/sequencer/sequence_event.h"

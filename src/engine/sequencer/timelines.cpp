@@ -1,5 +1,7 @@
 #include "engine/sequencer/timelines.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation.h"
 #include "engine/reflect/type.h"
 

@@ -1,5 +1,7 @@
 #include "presentation/cutscenes/cast.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 
 namespace kavrix {

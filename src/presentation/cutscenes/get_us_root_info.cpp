@@ -1,5 +1,7 @@
 #include "presentation/cutscenes/get_us_root_info.h"
 
+#include <algorithm>
+
 #include "app/process/cut_scene_events.h"
 #include "core/vq_debug.h"
 #include "engine/base/format.h"

@@ -1,5 +1,7 @@
 #include "presentation/effects/scene_look.h"
 
+#include <algorithm>
+
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,5 +1,7 @@
 #include "presentation/characters/pools/slot_pool.h"
 
+#include <utility>
+
 #include "presentation/characters/hard_points.h"
 
 namespace kavrix {
