@@ -1,6 +1,7 @@
 #include "engine/scene/object_tree_builder.h"
 
 #include "engine/base/pointer_map.h"
+#include "engine/base/prefetch.h"
 #include "engine/reflect/class_info.h"
 #include "engine/reflect/serializer.h"
 #include "engine/scene/behaviour.h"
@@ -15,19 +16,6 @@ using Tree = ObjectTreeBuilder::Tree;
 // whole, up to the size of a label.
 constexpr std::size_t kFetchAhead = 4;
 constexpr std::size_t kPartBytes = 512;
-
-// Every line that the bytes touch: a part seldom starts where a line does.
-void FetchSoon(const void* memory, std::size_t bytes) {
-    constexpr std::uintptr_t kLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(memory);
-    for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-template <class T>
-void FetchSoon(std::span<const T> items) {
-    FetchSoon(items.data(), items.size_bytes());
-}
 
 // On coming to an object, its first two children; before going into child `i`, child i + 2 and the lists of child
 // i + 1, asked for a turn before.

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/prefetch.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -116,12 +118,11 @@ std::byte* StartOf(Run* run) { return reinterpret_cast<std::byte*>(run) + sizeof
 
 // What a run hands out next goes to the parts made next, and its memory was last used long ago, by an earlier tree:
 // the lines a little ahead of the blocks are asked for as the blocks are, so that a large tree does not wait for each.
-constexpr std::size_t kWriteAhead = 512;
+constexpr std::ptrdiff_t kWriteAhead = 512;
 
 void WriteSoon(const std::byte* block, std::size_t bytes, const std::byte* end) {
-    constexpr std::size_t kLine = 64;
-    const auto last = std::min(kWriteAhead + bytes, static_cast<std::size_t>(end - block));
-    for (std::size_t ahead = kWriteAhead; ahead < last; ahead += kLine) __builtin_prefetch(block + ahead, 1);
+    const std::ptrdiff_t room = end - block - kWriteAhead;
+    if (room > 0) FetchSoonToWrite(block + kWriteAhead, std::min(bytes, static_cast<std::size_t>(room)));
 }
 
 // The current run is full: an empty one takes its place, or a new one.

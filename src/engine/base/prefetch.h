@@ -1,0 +1,31 @@
+// Asking the processor early for memory that a walk over more than the cache holds will use a few steps on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kavrix {
+
+namespace detail {
+template <int kWrite>
+void FetchLines(const void* memory, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line), kWrite);
+}
+}  // namespace detail
+
+// Every line that the bytes touch: what is asked for seldom starts where a line does.
+inline void FetchSoon(const void* memory, std::size_t bytes) { detail::FetchLines<0>(memory, bytes); }
+
+template <class T>
+void FetchSoon(std::span<const T> items) {
+    FetchSoon(items.data(), items.size_bytes());
+}
+
+// The same, for memory that is about to be written.
+inline void FetchSoonToWrite(const void* memory, std::size_t bytes) { detail::FetchLines<1>(memory, bytes); }
+
+}  // namespace kavrix
