@@ -32,9 +32,10 @@ void Behaviour::TellActivityChanged(std::span<Component* const> changed) {
     Telling own{.strayed = telling != nullptr};
     if (telling) telling->strayed = true;
     const ScopeExit restore([outer = std::exchange(telling, &own)] { telling = outer; });
-    for (Component* component : changed) {
-        own.current = component;
-        component->Notify(Notice::ActivityChanged);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        PrefetchComponents(changed, i);
+        own.current = changed[i];
+        changed[i]->Notify(Notice::ActivityChanged);
     }
 }
 
@@ -185,6 +186,7 @@ void BehaviourLists::Walk(Hook hook, const char* name, Call call) {
     List& list = _lists[hook];
     list.walking = true;
     for (size_t i = 0, count = list.behaviours.size(); i < count; ++i) {
+        PrefetchComponents(list.behaviours, i);
         if (Behaviour* behaviour = list.behaviours[i]) behaviour->Run(name, call);
     }
     list.walking = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "engine/reflect/cast_table.h"
 #include "engine/reflect/handle.h"
 #include "engine/scene/scene_pool.h"
@@ -100,6 +101,15 @@ private:
     std::unique_ptr<Component> _component;
     const CastTable* _casts;
 };
+
+// For a walk through a list of components, which lie all over memory: asks for the component `kAhead` places on, and
+// for the object of the one half as far, whose address has had time to arrive. Empty places are passed over.
+template <std::size_t kAhead = 16, class List>
+void PrefetchComponents(const List& list, std::size_t index) {
+    if (index + kAhead < list.size() && list[index + kAhead]) FetchSoon(list[index + kAhead], 2 * 64);
+    if (index + kAhead / 2 < list.size() && list[index + kAhead / 2])
+        FetchSoon(&list[index + kAhead / 2]->gameObject(), 3 * 64);
+}
 
 namespace detail {
 // Whether an entry of an object's list is a T.

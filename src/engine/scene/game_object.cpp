@@ -104,7 +104,10 @@ void GameObject::MarkActivity(std::vector<Component*>& changed) {
     for (const auto& component : _components) {
         if (HearsNotices(component)) changed.push_back(component.get());
     }
-    for (const auto& child : _children) child->MarkActivity(changed);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
+        _children[i]->MarkActivity(changed);
+    }
 }
 
 Scene* GameObject::scene() const { return _parent ? _parent->scene() : _scene; }
@@ -154,9 +157,13 @@ bool GameObject::Search(Reach reach, bool includeInactive,
         while (above && !includeInactive && !above->_activeSelf) above = above->_parent;
         return above && above->Search(reach, includeInactive, stopAt);
     }
-    return reach == Reach::Down && std::ranges::any_of(_children, [&](const auto& child) {
-               return (includeInactive || child->_activeSelf) && child->Search(reach, includeInactive, stopAt);
-           });
+    if (reach != Reach::Down) return false;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
+        const GameObject& child = *_children[i];
+        if ((includeInactive || child._activeSelf) && child.Search(reach, includeInactive, stopAt)) return true;
+    }
+    return false;
 }
 
 Component* GameObject::First(Reach reach, bool includeInactive, const Filter& wanted) const {

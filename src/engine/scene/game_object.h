@@ -44,6 +44,10 @@ public:
     // The live lists, for walks that call no hooks; the transform is the first component.
     std::span<const std::unique_ptr<GameObject>> children() const { return _children; }
     std::span<const ComponentEntry> components() const { return _components; }
+    // Asks the processor for what a walk of the tree reads of this object. In-order placement puts a next sibling past
+    // the whole subtree before it, so a walk that asks on entering that subtree finds the sibling when it gets there.
+    void Prefetch() const { FetchSoon(this, sizeof(GameObject)); }
+    static constexpr std::size_t kPrefetchAhead = 2;  // siblings
 
     // On an active object the creation and enable hooks run before this returns. A kind of transform takes the place of
     // the present one, with its pose.

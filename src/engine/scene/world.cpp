@@ -71,7 +71,11 @@ void World::Admit(GameObject& object, std::vector<Component*>& waking) {
         components.Add(&typeid(*component), *component);
         if (object._activeInHierarchy && GameObject::HearsNotices(component)) waking.push_back(component.get());
     }
-    for (const auto& child : object._children) Admit(*child, waking);
+    const auto& children = object._children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + GameObject::kPrefetchAhead < children.size()) children[i + GameObject::kPrefetchAhead]->Prefetch();
+        Admit(*children[i], waking);
+    }
 }
 
 void World::DestroyLater(Ref object, float delay) {
@@ -103,7 +107,10 @@ bool World::NotifyEnding(GameObject& object) {
     // Only a move takes a component out of the tree, and a move joins it to another; until a hook makes one, what was
     // gathered is still below the object.
     const std::uint64_t settled = joinings;
-    for (Component* component : object.CollectAll(GameObject::Reach::Down)) {
+    const std::vector<Component*> below = object.CollectAll(GameObject::Reach::Down);
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        PrefetchComponents(below, i);
+        Component* component = below[i];
         if (component->_ending) continue;
         if (joinings != settled && !component->transform().IsChildOf(object.transform())) continue;
         component->_ending = component->gameObject()._ending = told = true;
@@ -115,7 +122,11 @@ bool World::NotifyEnding(GameObject& object) {
 // In the reverse of the order of Admit, so that each object and component leaves its indexes from their ends, without
 // moving another that was admitted before it.
 void World::RetireTree(GameObject& object) {
-    for (auto child = object._children.rbegin(); child != object._children.rend(); ++child) RetireTree(**child);
+    const auto& children = object._children;
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (i >= GameObject::kPrefetchAhead) children[i - GameObject::kPrefetchAhead]->Prefetch();
+        RetireTree(*children[i]);
+    }
     for (auto each = object._components.rbegin(); each != object._components.rend(); ++each) RetireComponent(**each);
     if (std::exchange(object._inWorld, false)) {
         names.Remove(object._name, object);
