@@ -84,7 +84,7 @@ void CanvasBatch::Collect(const GameObject& object, const Canvas* canvas, int gr
         renderer->_depth = static_cast<int>(_entries.size());
         _entries.push_back({renderer, canvas, group, false});
     }
-    for (const auto& child : object.children()) Collect(*child, canvas, group);
+    object.VisitChildren([&](const GameObject& child) { Collect(child, canvas, group); });
     if (draws && renderer->GetPopMaterial()) _entries.push_back({renderer, canvas, group, true});
 }
 

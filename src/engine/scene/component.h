@@ -102,13 +102,26 @@ private:
     const CastTable* _casts;
 };
 
-// For a walk through a list of components, which lie all over memory: asks for the component `kAhead` places on, and
-// for the object of the one half as far, whose address has had time to arrive. Empty places are passed over.
+namespace detail {
+inline const Component* Address(const Component* component) { return component; }
+template <class T>
+const Component* Address(const Handle<T>& handle) {
+    return handle.get();
+}
+}  // namespace detail
+
+// For a walk through a list of components or their handles, which lie all over memory: asks for the component `kAhead`
+// places on, and for the object of the one half as far, whose address has had time to arrive. Empty places are passed
+// over.
 template <std::size_t kAhead = 16, class List>
 void PrefetchComponents(const List& list, std::size_t index) {
-    if (index + kAhead < list.size() && list[index + kAhead]) FetchSoon(list[index + kAhead], 2 * 64);
-    if (index + kAhead / 2 < list.size() && list[index + kAhead / 2])
-        FetchSoon(&list[index + kAhead / 2]->gameObject(), 3 * 64);
+    if (index + kAhead < list.size()) {
+        if (const Component* later = detail::Address(list[index + kAhead])) FetchSoon(later, 2 * 64);
+    }
+    if (index + kAhead / 2 < list.size()) {
+        if (const Component* nearer = detail::Address(list[index + kAhead / 2]))
+            FetchSoon(&nearer->gameObject(), 3 * 64);
+    }
 }
 
 namespace detail {

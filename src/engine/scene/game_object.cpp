@@ -104,10 +104,7 @@ void GameObject::MarkActivity(std::vector<Component*>& changed) {
     for (const auto& component : _components) {
         if (HearsNotices(component)) changed.push_back(component.get());
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
-        _children[i]->MarkActivity(changed);
-    }
+    VisitChildren([&](GameObject& child) { child.MarkActivity(changed); });
 }
 
 Scene* GameObject::scene() const { return _parent ? _parent->scene() : _scene; }

@@ -48,6 +48,14 @@ public:
     // the whole subtree before it, so a walk that asks on entering that subtree finds the sibling when it gets there.
     void Prefetch() const { FetchSoon(this, sizeof(GameObject)); }
     static constexpr std::size_t kPrefetchAhead = 2;  // siblings
+    // Each child in turn, for a walk of a large tree: the children a few places on are asked for first.
+    template <class Visit>
+    void VisitChildren(Visit&& visit) const {
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
+            visit(*_children[i]);
+        }
+    }
 
     // On an active object the creation and enable hooks run before this returns. A kind of transform takes the place of
     // the present one, with its pose.

@@ -71,11 +71,7 @@ void World::Admit(GameObject& object, std::vector<Component*>& waking) {
         components.Add(&typeid(*component), *component);
         if (object._activeInHierarchy && GameObject::HearsNotices(component)) waking.push_back(component.get());
     }
-    const auto& children = object._children;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + GameObject::kPrefetchAhead < children.size()) children[i + GameObject::kPrefetchAhead]->Prefetch();
-        Admit(*children[i], waking);
-    }
+    object.VisitChildren([&](GameObject& child) { Admit(child, waking); });
 }
 
 void World::DestroyLater(Ref object, float delay) {

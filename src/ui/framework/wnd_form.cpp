@@ -43,7 +43,7 @@ void Gather(const GameObject& object, PartsAndLabels& found) {
         if (auto* part = entry.As<IWndComponent>()) found.parts.emplace_back(part);
         if (auto* label = entry.As<Text>()) found.labels.emplace_back(label);
     }
-    for (const auto& child : object.children()) Gather(*child, found);
+    object.VisitChildren([&](const GameObject& child) { Gather(child, found); });
 }
 
 void ReplacePlaceholder(Text& label) {
