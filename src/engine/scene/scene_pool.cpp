@@ -10,6 +10,10 @@
 
 #include "engine/base/prefetch.h"
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -57,11 +61,25 @@ struct InOrder {
     Run* runs = nullptr;
 };
 
+// Slabs and runs are cut from chunks that ask the system for large pages: a tree or a crowd of some thousand parts
+// then lies in a few pages instead of hundreds, and its walks seldom wait for the processor to look up where a page is,
+// a wait that costs several reads of memory, and more under a hypervisor. A chunk is only an address range until it is
+// written to, and is kept for the life of the process like what is cut from it.
+constexpr std::size_t kChunkBytes = 2 << 20;
+static_assert(kChunkBytes % kRunBytes == 0 && kChunkBytes % kSlabBytes == 0);
+
+struct Chunk {
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
 struct Pool {
     std::mutex mutex;
     std::array<SizeClass, kLargest / kGrain + 1> sizes{};
     Slab* slabs = nullptr;
     InOrder inOrder;
+    Chunk forSlabs;
+    Chunk forRuns;
 };
 
 static_assert(std::is_trivially_destructible_v<Pool>);
@@ -87,6 +105,23 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
 #endif
 }
 
+void AdviseLargePages([[maybe_unused]] std::byte* memory, [[maybe_unused]] std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    // Only advice: where large pages are off or none is free, the chunk has ordinary pages and nothing else changes.
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+}
+
+// `bytes` divides the chunk, so what is cut keeps the chunk's alignment to its own size.
+std::byte* CutFrom(Chunk& chunk, std::size_t bytes) {
+    if (chunk.next == chunk.end) {
+        chunk.next = static_cast<std::byte*>(::operator new(kChunkBytes, std::align_val_t(kChunkBytes)));
+        chunk.end = chunk.next + kChunkBytes;
+        AdviseLargePages(chunk.next, kChunkBytes);
+    }
+    return std::exchange(chunk.next, chunk.next + bytes);
+}
+
 }  // namespace
 
 void* Allocate(std::size_t size) {
@@ -101,7 +136,7 @@ void* Allocate(std::size_t size) {
         return block;
     }
     if (kind.end - kind.next < static_cast<std::ptrdiff_t>(rounded)) {
-        auto* slab = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(alignof(Slab))));
+        std::byte* slab = CutFrom(pool.forSlabs, kSlabBytes);
         pool.slabs = ::new (slab) Slab{pool.slabs};
         kind.next = slab + sizeof(Slab);
         kind.end = slab + kSlabBytes;
@@ -132,8 +167,7 @@ void BeginRun(Pool& pool) {
     if (run) {
         order.empty = run->nextEmpty;
     } else {
-        auto* memory = static_cast<std::byte*>(::operator new(kRunBytes, std::align_val_t(kRunBytes)));
-        run = order.runs = ::new (memory) Run{order.runs};
+        run = order.runs = ::new (CutFrom(pool.forRuns, kRunBytes)) Run{order.runs};
     }
     if (Run* full = order.current; full && full->blocks == 0) {
         full->nextEmpty = order.empty;
