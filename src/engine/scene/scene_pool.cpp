@@ -63,8 +63,8 @@ struct InOrder {
 
 // Slabs and runs are cut from chunks that ask the system for large pages: a tree or a crowd of some thousand parts
 // then lies in a few pages instead of hundreds, and its walks seldom wait for the processor to look up where a page is,
-// a wait that costs several reads of memory, and more under a hypervisor. A chunk is only an address range until it is
-// written to, and is kept for the life of the process like what is cut from it.
+// a wait that costs several reads of memory, and more under a hypervisor. A chunk is kept for the life of the process,
+// like what is cut from it.
 constexpr std::size_t kChunkBytes = 2 << 20;
 static_assert(kChunkBytes % kRunBytes == 0 && kChunkBytes % kSlabBytes == 0);
 
