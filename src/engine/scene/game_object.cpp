@@ -155,12 +155,9 @@ bool GameObject::Search(Reach reach, bool includeInactive,
         return above && above->Search(reach, includeInactive, stopAt);
     }
     if (reach != Reach::Down) return false;
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
-        const GameObject& child = *_children[i];
-        if ((includeInactive || child._activeSelf) && child.Search(reach, includeInactive, stopAt)) return true;
-    }
-    return false;
+    return VisitChildren([&](const GameObject& child) {
+        return (includeInactive || child._activeSelf) && child.Search(reach, includeInactive, stopAt);
+    });
 }
 
 Component* GameObject::First(Reach reach, bool includeInactive, const Filter& wanted) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
 #include "engine/reflect/value.h"
 #include "engine/scene/component.h"
@@ -48,13 +49,19 @@ public:
     // the whole subtree before it, so a walk that asks on entering that subtree finds the sibling when it gets there.
     void Prefetch() const { FetchSoon(this, sizeof(GameObject)); }
     static constexpr std::size_t kPrefetchAhead = 2;  // siblings
-    // Each child in turn, for a walk of a large tree: the children a few places on are asked for first.
+    // Each child in turn, for a walk of a large tree: the children a few places on are asked for first. A visit that
+    // answers true ends the walk, which then answers true.
     template <class Visit>
-    void VisitChildren(Visit&& visit) const {
+    bool VisitChildren(Visit&& visit) const {
         for (std::size_t i = 0; i < _children.size(); ++i) {
             if (i + kPrefetchAhead < _children.size()) _children[i + kPrefetchAhead]->Prefetch();
-            visit(*_children[i]);
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, GameObject&>, bool>) {
+                if (visit(*_children[i])) return true;
+            } else {
+                visit(*_children[i]);
+            }
         }
+        return false;
     }
 
     // On an active object the creation and enable hooks run before this returns. A kind of transform takes the place of
