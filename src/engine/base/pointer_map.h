@@ -1,5 +1,6 @@
 // A map keyed by addresses, in one array: a lookup reads one or two neighbouring slots instead of following a chain of
-// nodes, and filling it allocates only when it doubles. Entries are only added; the map is never walked.
+// nodes. It grows fourfold, so that filling it with a large tree's parts moves each entry about a third of a time
+// rather than once, through tables too large for the cache. Entries are only added; the map is never walked.
 #pragma once
 
 #include <bit>
@@ -29,7 +30,7 @@ public:
     // The value of the key, added as Value() when it is new.
     Value& operator[](Key key) {
         if (Value* found = Find(key)) return *found;
-        if ((_count + 1) * 4 > _slots.size() * 3) Grow(_slots.empty() ? 16 : _slots.size() * 2);
+        if ((_count + 1) * 4 > _slots.size() * 3) Grow(_slots.empty() ? 16 : _slots.size() * 4);
         ++_count;
         return Place(key, Value());
     }
