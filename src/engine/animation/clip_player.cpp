@@ -6,6 +6,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/frame_hook.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/prefetch.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 
@@ -49,7 +50,11 @@ class ClipPlayer::System {
         const auto frame = static_cast<unsigned>(Time::frameCount());
         const float seconds = Time::deltaTime();
         _players = Census<ClipPlayer>::All();
-        for (ClipPlayer* player : _players) {
+        for (std::size_t i = 0; i < _players.size(); ++i) {
+            // A crowd's players, their states and the targets of their poses lie all over memory.
+            PrefetchComponents<8>(_players, i);
+            if (i + 2 < _players.size()) _players[i + 2]->FetchPoseSoon();
+            ClipPlayer* player = _players[i];
             if (!player->isActiveAndEnabled()) continue;
             const bool isItsTurn = (frame + player->objectId().slot) % kFramesBetweenUnseenPoses == 0;
             Guarded("Animation", [&] { player->Step(seconds, mayCull && !isItsTurn); });
@@ -69,6 +74,11 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::OnDisable() {
     _running.Leave();
     StopStates();
+}
+
+void ClipPlayer::FetchPoseSoon() const {
+    for (const auto& state : _states) FetchSoon(state.get(), sizeof(AnimationState));
+    _mixer.FetchSoon();
 }
 
 void ClipPlayer::SetSpeed(float speed) {

@@ -59,6 +59,8 @@ private:
     class System;
 
     void Step(float seconds, bool mayCull);
+    // Asks for the states and the targets of the pose, once the player itself has arrived.
+    void FetchPoseSoon() const;
     void Advance(AnimationState& state, float seconds);
     void SendEvents();
     bool IsSeen();

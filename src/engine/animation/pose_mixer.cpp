@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/base/prefetch.h"
 #include "engine/reflect/class_info.h"
 #include "engine/scene/game_object.h"
 
@@ -102,7 +103,9 @@ void PoseMixer::EndLayer() {
 
 // By index and from a copy: a member's setter may call back into the player.
 void PoseMixer::Apply() {
+    constexpr std::size_t kFetchAhead = 4;
     for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (i + kFetchAhead < _targets.size()) _targets[i + kFetchAhead].FetchOwnerSoon();
         Target& kept = _targets[i];
         Target target = kept;
         kept.sum = {};
@@ -115,6 +118,15 @@ void PoseMixer::Apply() {
         if (target.weight < 1) target.Accumulate(target.rest, 1 - target.weight);
         target.Write(*owner, target.sum / target.weight);
     }
+}
+
+void PoseMixer::FetchSoon() const {
+    kavrix::FetchSoon(_targets.data(), std::min<std::size_t>(_targets.size() * sizeof(Target), 4 * 64));
+}
+
+void PoseMixer::Target::FetchOwnerSoon() const {
+    const Component* owner = component.get();
+    if (owner && channel != Channel::Member) static_cast<const Transform*>(owner)->Prefetch();
 }
 
 void PoseMixer::Target::Accumulate(Vector4 value, float share) {

@@ -29,6 +29,9 @@ public:
     // the previous pose drove returns to that value.
     void Apply();
 
+    // Asks for the first of the targets, for a walk over many mixers.
+    void FetchSoon() const;
+
 private:
     enum class Channel { Position, Rotation, Scale, Member };
 
@@ -43,6 +46,7 @@ private:
         float available = 1;
         bool driven = false;
 
+        void FetchOwnerSoon() const;
         void Accumulate(Vector4 value, float share);
         void Write(Component& owner, Vector4 value) const;
     };
