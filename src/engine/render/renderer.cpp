@@ -14,7 +14,7 @@
 namespace kavrix {
 namespace {
 
-constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kFetchAhead = 2;
 
 }  // namespace
 
@@ -60,7 +60,8 @@ void Renderer::SubmitVisible(DrawList& list) {
     const auto& enabled = Census<Renderer, Enabled>::All();
     const std::int64_t frame = RenderLoop::frameNumber();
     for (std::size_t i = 0; i < enabled.size(); ++i) {
-        // A crowd's renderers and objects lie all over memory: asking for them a few turns early hides the wait.
+        // A crowd's renderers and objects lie all over memory: asking for a renderer two turns early, and for its
+        // object one turn early, hides the wait.
         if (i + kFetchAhead < enabled.size()) __builtin_prefetch(enabled[i + kFetchAhead]);
         if (i + kFetchAhead / 2 < enabled.size()) __builtin_prefetch(&enabled[i + kFetchAhead / 2]->gameObject());
         Renderer& renderer = *enabled[i];
