@@ -61,7 +61,8 @@ void Renderer::SubmitVisible(DrawList& list) {
     const std::int64_t frame = RenderLoop::frameNumber();
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         // A crowd's renderers and objects lie all over memory: asking for a renderer two turns early, and for its
-        // object one turn early, hides the wait.
+        // object one turn early, hides the wait. One line of each, not the larger share that PrefetchComponents asks
+        // for: here that was slower.
         if (i + kFetchAhead < enabled.size()) __builtin_prefetch(enabled[i + kFetchAhead]);
         if (i + kFetchAhead / 2 < enabled.size()) __builtin_prefetch(&enabled[i + kFetchAhead / 2]->gameObject());
         Renderer& renderer = *enabled[i];
