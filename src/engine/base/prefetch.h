@@ -14,6 +14,10 @@ void FetchLines(const void* memory, std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
     for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine)
         __builtin_prefetch(reinterpret_cast<const void*>(line), kWrite);
+    // The compiler counts a function that only asks for memory as one without effects, and drops every call of it that
+    // it did not inline early: the helpers below and the callers' own would vanish. This empty statement is an effect
+    // that it must keep, and costs nothing.
+    asm volatile("");
 }
 }  // namespace detail
 

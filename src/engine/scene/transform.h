@@ -39,8 +39,8 @@ public:
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     // Asks the processor for what `localToWorldMatrix` reads, for a walk over many transforms to do a few turns early.
     void Prefetch() const {
-        __builtin_prefetch(&_stale);
-        __builtin_prefetch(&_world);
+        FetchSoon(&_stale, 1);
+        FetchSoon(&_world, 1);
     }
     // Differs from an earlier reading when the world matrix may have changed since.
     std::uint32_t worldVersion() const { return localToWorldMatrix(), _worldVersion; }
