@@ -29,7 +29,4 @@ void FetchSoon(std::span<const T> items) {
     FetchSoon(items.data(), items.size_bytes());
 }
 
-// The same, for memory that is about to be written.
-inline void FetchSoonToWrite(const void* memory, std::size_t bytes) { detail::FetchLines<1>(memory, bytes); }
-
 }  // namespace kavrix

@@ -70,16 +70,14 @@ void CanvasUpdateRegistry::Enqueue(Queue& queue, UIBehaviour& element, bool UIBe
 void CanvasUpdateRegistry::Take(Queue& queue, Queue& taken, bool UIBehaviour::*queued) {
     taken.assign(queue.begin(), queue.end());
     queue.clear();
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        PrefetchComponents(taken, i);
-        if (UIBehaviour* element = taken[i].get()) element->*queued = false;
+    for (const auto& handle : taken) {
+        if (UIBehaviour* element = handle.get()) element->*queued = false;
     }
 }
 
 void CanvasUpdateRegistry::RunStage(const Queue& elements, CanvasUpdate stage) {
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        PrefetchComponents(elements, i);
-        UIBehaviour* element = elements[i].get();
+    for (const auto& handle : elements) {
+        UIBehaviour* element = handle.get();
         if (element && element->IsActive()) Guarded("canvas rebuild", [&] { element->Rebuild(stage); });
     }
 }

@@ -33,7 +33,6 @@ void Behaviour::TellActivityChanged(std::span<Component* const> changed) {
     if (telling) telling->strayed = true;
     const ScopeExit restore([outer = std::exchange(telling, &own)] { telling = outer; });
     for (std::size_t i = 0; i < changed.size(); ++i) {
-        PrefetchComponents(changed, i);
         own.current = changed[i];
         changed[i]->Notify(Notice::ActivityChanged);
     }

@@ -1,14 +1,11 @@
 #include "engine/scene/scene_pool.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <type_traits>
 #include <utility>
-
-#include "engine/base/prefetch.h"
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -151,15 +148,6 @@ namespace {
 
 std::byte* StartOf(Run* run) { return reinterpret_cast<std::byte*>(run) + sizeof(Run); }
 
-// What a run hands out next goes to the parts made next, and its memory was last used long ago, by an earlier tree:
-// the lines a little ahead of the blocks are asked for as the blocks are, so that a large tree does not wait for each.
-constexpr std::ptrdiff_t kWriteAhead = 512;
-
-void WriteSoon(const std::byte* block, std::size_t bytes, const std::byte* end) {
-    const std::ptrdiff_t room = end - block - kWriteAhead;
-    if (room > 0) FetchSoonToWrite(block + kWriteAhead, std::min(bytes, static_cast<std::size_t>(room)));
-}
-
 // The current run is full: an empty one takes its place, or a new one.
 void BeginRun(Pool& pool) {
     InOrder& order = pool.inOrder;
@@ -190,7 +178,6 @@ void* AllocateInOrder(std::size_t size) {
     if (order.end - order.next < static_cast<std::ptrdiff_t>(rounded)) BeginRun(pool);
     ++order.current->blocks;
     std::byte* block = std::exchange(order.next, order.next + rounded);
-    WriteSoon(block, rounded, order.end);
     Unpoison(block, rounded);
     return block;
 }

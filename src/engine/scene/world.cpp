@@ -105,7 +105,6 @@ bool World::NotifyEnding(GameObject& object) {
     const std::uint64_t settled = joinings;
     const std::vector<Component*> below = object.CollectAll(GameObject::Reach::Down);
     for (std::size_t i = 0; i < below.size(); ++i) {
-        PrefetchComponents(below, i);
         Component* component = below[i];
         if (component->_ending) continue;
         if (joinings != settled && !component->transform().IsChildOf(object.transform())) continue;
