@@ -12,11 +12,6 @@
 #include "engine/render/texture.h"
 
 namespace kavrix {
-namespace {
-
-constexpr std::size_t kFetchAhead = 2;
-
-}  // namespace
 
 void Renderer::OnEnable() { _enabled.Join(*this); }
 void Renderer::OnDisable() { _enabled.Leave(); }
@@ -61,10 +56,8 @@ void Renderer::SubmitVisible(DrawList& list) {
     const std::int64_t frame = RenderLoop::frameNumber();
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         // A crowd's renderers and objects lie all over memory: asking for a renderer two turns early, and for its
-        // object one turn early, hides the wait. One line of each, not the larger share that PrefetchComponents asks
-        // for: here that was slower.
-        if (i + kFetchAhead < enabled.size()) __builtin_prefetch(enabled[i + kFetchAhead]);
-        if (i + kFetchAhead / 2 < enabled.size()) __builtin_prefetch(&enabled[i + kFetchAhead / 2]->gameObject());
+        // object one turn early, hides the wait.
+        PrefetchComponents<2>(enabled, i);
         Renderer& renderer = *enabled[i];
         if (!list.SeesLayer(renderer.gameObject().layer())) continue;
         Guarded("Renderer.Submit", [&] {
