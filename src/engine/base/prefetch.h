@@ -8,12 +8,11 @@
 namespace kavrix {
 
 namespace detail {
-template <int kWrite>
-void FetchLines(const void* memory, std::size_t bytes) {
+inline void FetchLines(const void* memory, std::size_t bytes) {
     constexpr std::uintptr_t kLine = 64;
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
     for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line), kWrite);
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
     // The compiler counts a function that only asks for memory as one without effects, and drops every call of it that
     // it did not inline early: the helpers below and the callers' own would vanish. This empty statement is an effect
     // that it must keep, and costs nothing.
@@ -22,7 +21,7 @@ void FetchLines(const void* memory, std::size_t bytes) {
 }  // namespace detail
 
 // Every line that the bytes touch: what is asked for seldom starts where a line does.
-inline void FetchSoon(const void* memory, std::size_t bytes) { detail::FetchLines<0>(memory, bytes); }
+inline void FetchSoon(const void* memory, std::size_t bytes) { detail::FetchLines(memory, bytes); }
 
 template <class T>
 void FetchSoon(std::span<const T> items) {

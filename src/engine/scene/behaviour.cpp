@@ -32,9 +32,9 @@ void Behaviour::TellActivityChanged(std::span<Component* const> changed) {
     Telling own{.strayed = telling != nullptr};
     if (telling) telling->strayed = true;
     const ScopeExit restore([outer = std::exchange(telling, &own)] { telling = outer; });
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        own.current = changed[i];
-        changed[i]->Notify(Notice::ActivityChanged);
+    for (Component* component : changed) {
+        own.current = component;
+        component->Notify(Notice::ActivityChanged);
     }
 }
 

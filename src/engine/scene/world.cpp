@@ -103,9 +103,7 @@ bool World::NotifyEnding(GameObject& object) {
     // Only a move takes a component out of the tree, and a move joins it to another; until a hook makes one, what was
     // gathered is still below the object.
     const std::uint64_t settled = joinings;
-    const std::vector<Component*> below = object.CollectAll(GameObject::Reach::Down);
-    for (std::size_t i = 0; i < below.size(); ++i) {
-        Component* component = below[i];
+    for (Component* component : object.CollectAll(GameObject::Reach::Down)) {
         if (component->_ending) continue;
         if (joinings != settled && !component->transform().IsChildOf(object.transform())) continue;
         component->_ending = component->gameObject()._ending = told = true;
