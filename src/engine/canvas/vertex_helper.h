@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -45,8 +46,10 @@ public:
     std::span<const uint32_t> indices() const { return _indices; }
 
 private:
-    std::vector<UIVertex> _vertices;
-    std::vector<uint32_t> _indices;
+    // A renderer keeps its mesh as long as it lives: from the scene pool, its memory lies beside the meshes made with
+    // it, in the order in which a canvas's batch reads them, and goes back without the heap's work on each block.
+    std::vector<UIVertex, scene_pool::InOrderAllocator<UIVertex>> _vertices;
+    std::vector<uint32_t, scene_pool::InOrderAllocator<uint32_t>> _indices;
 };
 
 }  // namespace kavrix

@@ -4,7 +4,8 @@
 // memory in order instead of all over the heap. Transform and Renderer take their storage from here by their own
 // operator new. Objects and their other components, a window's RectTransforms among them, come one after the other from
 // a run that all sizes share: a cloned tree then lies in memory in the order in which its walks visit it, however
-// large, instead of wherever the heap had room. The pool serves any thread.
+// large, instead of wherever the heap had room. The meshes that canvas renderers keep and the layouts of labels come
+// from the same runs, in the order in which a canvas makes them. The pool serves any thread.
 #pragma once
 
 #include <cstddef>

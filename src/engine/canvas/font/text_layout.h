@@ -9,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/canvas/font/markup.h"
 #include "engine/canvas/text_anchor.h"
+#include "engine/scene/scene_pool.h"
 
 namespace kavrix {
 
@@ -83,8 +84,9 @@ private:
     void Align(TextAnchor alignment, const Rect& area);
 
     StyledText _styled;
-    std::vector<Character> _characters;
-    std::vector<Line> _lines;
+    // Kept as long as the label, like its mesh (see VertexHelper).
+    std::vector<Character, scene_pool::InOrderAllocator<Character>> _characters;
+    std::vector<Line, scene_pool::InOrderAllocator<Line>> _lines;
     int _visibleLines = 0;
     int _fontSize = 0;
     Vector2 _extent;
