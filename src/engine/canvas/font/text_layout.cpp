@@ -27,19 +27,22 @@ float WrapWidth(const TextSettings& settings, const Rect& area) {
 }  // namespace
 
 void TextLayout::Build(std::string_view text, Font& font, const TextSettings& settings, const Rect& area) {
-    _styled.Parse(text, settings.markup);
-    const int size = settings.bestFit ? LargestFittingSize(font, settings, area) : settings.fontSize;
-    SetAtSize(font, settings, size, WrapWidth(settings, area));
+    StyledText styled;
+    styled.Parse(text, settings.markup);
+    const int size = settings.bestFit ? LargestFittingSize(styled.characters, font, settings, area) : settings.fontSize;
+    SetAtSize(styled.characters, font, settings, size, WrapWidth(settings, area));
     if (settings.verticalOverflow == VerticalWrapMode::Truncate) Truncate(area.height);
     Align(settings.alignment, area);
+    _links = std::move(styled.links);
 }
 
-int TextLayout::LargestFittingSize(Font& font, const TextSettings& settings, const Rect& area) {
+int TextLayout::LargestFittingSize(std::span<const StyledCharacter> styled, Font& font, const TextSettings& settings,
+                                   const Rect& area) {
     int low = std::clamp(settings.minSize, 1, kLargestFontSize);
     int high = std::clamp(settings.maxSize, low, kLargestFontSize);
     while (low < high) {
         const int size = (low + high + 1) / 2;
-        SetAtSize(font, settings, size, WrapWidth(settings, area));
+        SetAtSize(styled, font, settings, size, WrapWidth(settings, area));
         if (_extent.x <= area.width + kTolerance && _extent.y <= area.height + kTolerance) {
             low = size;
         } else {
@@ -50,9 +53,10 @@ int TextLayout::LargestFittingSize(Font& font, const TextSettings& settings, con
 }
 
 // Lays the lines out from the origin, downward and to the right.
-void TextLayout::SetAtSize(Font& font, const TextSettings& settings, int size, float width) {
+void TextLayout::SetAtSize(std::span<const StyledCharacter> styled, Font& font, const TextSettings& settings, int size,
+                           float width) {
     _fontSize = std::clamp(size, 1, kLargestFontSize);
-    Measure(font, settings.fontStyle);
+    Measure(styled, font, settings.fontStyle);
     _lines.clear();
     _extent = {};
     const int count = static_cast<int>(_characters.size());
@@ -63,11 +67,11 @@ void TextLayout::SetAtSize(Font& font, const TextSettings& settings, int size, f
     _visibleLines = static_cast<int>(_lines.size());
 }
 
-void TextLayout::Measure(Font& font, FontStyle labelStyle) {
+void TextLayout::Measure(std::span<const StyledCharacter> styled, Font& font, FontStyle labelStyle) {
     _characters.clear();
-    _characters.reserve(_styled.characters.size());
-    for (const StyledCharacter& styled : _styled.characters) {
-        Character character{styled};
+    _characters.reserve(styled.size());
+    for (const StyledCharacter& each : styled) {
+        Character character{each};
         CharacterStyle& style = character.style;
         if (style.size == 0) style.size = _fontSize;
         style.bold |= labelStyle == FontStyle::Bold || labelStyle == FontStyle::BoldAndItalic;

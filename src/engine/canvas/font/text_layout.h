@@ -61,7 +61,7 @@ public:
     std::span<const Character> characters() const { return _characters; }
     // All of them, truncated ones included. An empty text has one, and so has the place after a final line feed.
     std::span<const Line> lines() const { return _lines; }
-    std::span<const std::string> links() const { return _styled.links; }
+    std::span<const std::string> links() const { return _links; }
     // The first line is never truncated: a label that is a little too low still shows something.
     int visibleLineCount() const { return _visibleLines; }
     int visibleCharacterCount() const { return _visibleLines == 0 ? 0 : _lines[_visibleLines - 1].end; }
@@ -75,15 +75,18 @@ public:
     int CaretAt(Vector2 point) const;
 
 private:
-    void SetAtSize(Font& font, const TextSettings& settings, int size, float width);
-    int LargestFittingSize(Font& font, const TextSettings& settings, const Rect& area);
-    void Measure(Font& font, FontStyle style);
+    void SetAtSize(std::span<const StyledCharacter> styled, Font& font, const TextSettings& settings, int size,
+                   float width);
+    int LargestFittingSize(std::span<const StyledCharacter> styled, Font& font, const TextSettings& settings,
+                           const Rect& area);
+    void Measure(std::span<const StyledCharacter> styled, Font& font, FontStyle style);
     int EndOfLine(int first, float width) const;
     void AddLine(Font& font, int first, int end, float lineSpacing);
     void Truncate(float height);
     void Align(TextAnchor alignment, const Rect& area);
 
-    StyledText _styled;
+    // Of the parsed text, only the names of its links: the rest is needed only while the text is laid out.
+    std::vector<std::string> _links;
     // Kept as long as the label, like its mesh (see VertexHelper).
     std::vector<Character, scene_pool::InOrderAllocator<Character>> _characters;
     std::vector<Line, scene_pool::InOrderAllocator<Line>> _lines;
