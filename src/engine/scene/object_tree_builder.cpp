@@ -119,7 +119,7 @@ Tree ObjectTreeBuilder::MakeObject(std::string name, std::unique_ptr<Component> 
 }
 
 void ObjectTreeBuilder::ReserveLike(GameObject& object, const GameObject& source) {
-    object._components.reserve(source._components.size());
+    object._components.reserve(source._components.size() + 1);
     object._children.reserve(source._children.size());
 }
 

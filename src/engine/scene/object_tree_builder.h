@@ -12,7 +12,9 @@ public:
     static Tree MakeObject(std::string name, std::unique_ptr<Component> transform);
     static std::unique_ptr<Component> MakeComponent(const ClassInfo& type);
     static Tree Clone(const GameObject& source);
-    // Room for as many components and children as `source` has, so that the lists are made once, beside the object.
+    // Room for as many components and children as `source` has, so that the lists are made once, beside the object, and
+    // for one component more: parts often add what they need once they are bound (a button its press feedback), which
+    // would otherwise move the list to wherever memory is next given out.
     static void ReserveLike(GameObject& object, const GameObject& source);
     static Component& Attach(GameObject& object, std::unique_ptr<Component> component);
     static GameObject& AddChild(GameObject& parent, Tree child);
