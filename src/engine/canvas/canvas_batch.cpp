@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_batch.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_renderer.h"
@@ -7,10 +8,15 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
 
 namespace kavrix {
 
 namespace {
+
+// How far ahead of the renderer that is appended the next ones are asked for.
+constexpr size_t kFetchRendererAhead = 8;
+constexpr size_t kFetchMeshAhead = 4;
 
 // How many draws a mesh may pass on its way back to one that it can join.
 constexpr size_t kLookBack = 16;
@@ -132,9 +138,26 @@ void CanvasBatch::Rebuild(const Canvas& root) {
     }
     _geometry.EditVertices().reserve(vertexCount);
     _pieces.reserve(_entries.size());
-    for (Entry& entry : _entries) Append(entry, space);
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        FetchEntrySoon(i + kFetchRendererAhead, i + kFetchMeshAhead);
+        Append(_entries[i], space);
+    }
     WriteIndices();
     _pieces.clear();  // they look into the meshes, which may change before the next rebuild
+}
+
+// A large canvas's renderers, meshes and transforms lie beyond the cache: the renderer is asked for first, and what it
+// points to once it has had time to arrive.
+void CanvasBatch::FetchEntrySoon(size_t renderer, size_t mesh) const {
+    if (renderer < _entries.size()) {
+        if (const CanvasRenderer* later = _entries[renderer].renderer.get()) FetchSoon(later, sizeof(CanvasRenderer));
+    }
+    if (mesh < _entries.size()) {
+        if (const CanvasRenderer* nearer = _entries[mesh].renderer.get()) {
+            FetchSoon(nearer->mesh().vertices());
+            FetchSoon(&nearer->transform(), 3 * 64);
+        }
+    }
 }
 
 void CanvasBatch::Append(Entry& entry, const RootSpace& space) {

@@ -82,6 +82,7 @@ private:
     bool PollRenderers();
     static bool NoteVersions(Entry& entry, const CanvasRenderer& renderer);
     void Rebuild(const Canvas& root);
+    void FetchEntrySoon(size_t renderer, size_t mesh) const;
     void Append(Entry& entry, const RootSpace& space);
     size_t ChooseCall(const std::shared_ptr<Material>& material, const std::shared_ptr<Texture>& texture, Rect covered);
     void WriteIndices();
