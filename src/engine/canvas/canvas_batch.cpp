@@ -155,7 +155,7 @@ void CanvasBatch::FetchEntrySoon(size_t renderer, size_t mesh) const {
     if (mesh < _entries.size()) {
         if (const CanvasRenderer* nearer = _entries[mesh].renderer.get()) {
             FetchSoon(nearer->mesh().vertices());
-            FetchSoon(&nearer->transform(), 3 * 64);
+            nearer->transform().Prefetch();
         }
     }
 }
