@@ -35,6 +35,7 @@ struct State {
 
     Graphics::Setup setup;
     Matrix4x4 viewProjection;
+    std::vector<Matrix4x4> bones;  // kept, so that a steady frame allocates nothing
     DynamicGeometry unitQuad;
     std::shared_ptr<Material> copy = Material::Create("Hidden/Blit");
     std::shared_ptr<Shader> error = Shader::Find("Hidden/Error");
@@ -95,11 +96,22 @@ private:
             const Vector4 value = VectorOf(uniform.id);
             return _device.SetUniform(uniform, std::array{value.x, value.y, value.z, value.w}.data());
         }
-        if (uniform.id == kBones && _skinned) return _device.SetMatrices(uniform, _options.bones);
+        if (uniform.id == kBones && _skinned) return _device.SetMatrices(uniform, BoneMatrices());
         const Texture* texture = TextureOf(uniform.id);
         // Reading the texture that is being drawn into has no defined result.
         if (texture == _state.setup.target.get()) texture = Texture2D::blackTexture().get();
         _device.SetTexture(uniform, texture->OnDevice(_device), texture->sampling());
+    }
+
+    // One for each bone of the mesh.
+    std::span<const Matrix4x4> BoneMatrices() const {
+        if (_options.boneSlots.empty()) return _options.bones;
+        std::vector<Matrix4x4>& each = _state.bones;
+        each.clear();
+        for (const std::uint32_t slot : _options.boneSlots) {
+            each.push_back(slot < _options.bones.size() ? _options.bones[slot] : Matrix4x4());
+        }
+        return each;
     }
 
     template <class T>

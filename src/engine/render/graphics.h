@@ -27,6 +27,8 @@ struct DrawOptions {
     Color tint = {1, 1, 1, 1};                  // multiplies the vertex colours: a fade needs no new vertices
     // For a mesh with bone weights: each bone's matrix times its bind pose. `model` applies after them.
     std::span<const Matrix4x4> bones;
+    // Where given, bone i of the mesh takes `bones[boneSlots[i]]`, so that bones which share a matrix have it once.
+    std::span<const std::uint32_t> boneSlots;
     const Texture* lightmap = nullptr;
     Vector4 lightmapScaleOffset = {1, 1, 0, 0};
     int pass = -1;  // all of them

@@ -40,7 +40,10 @@ public:
     void SetUv(const std::vector<Vector2>& uv);
     void SetUv2(const std::vector<Vector2>& uv2);  // of the light map
     void SetBoneWeights(const std::vector<BoneWeight>& weights);
-    void SetBindposes(const std::vector<Matrix4x4>& bindposes) { _data.bindposes = bindposes; }
+    void SetBindposes(const std::vector<Matrix4x4>& bindposes) {
+        _data.bindposes = bindposes;
+        ++_version;
+    }
 
     int vertexCount() const { return static_cast<int>(_data.vertices.size()); }
     const std::vector<Vector3>& vertices() const { return _data.vertices; }
@@ -73,7 +76,7 @@ public:
     void CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSubMeshes = true, bool useMatrices = true);
     std::shared_ptr<Mesh> Copy() const;
 
-    // Changes with every change of vertices or triangles.
+    // Changes with every change of vertices, triangles or bind poses.
     std::uint64_t version() const { return _version; }
     std::size_t byteSize() const;
     GpuGeometry& OnDevice(RenderDevice& device) const;

@@ -77,8 +77,8 @@ void Renderer::Submit(DrawList& list, const Bounds& worldBounds) {
     }
 }
 
-void Renderer::SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh,
-                          std::span<const Matrix4x4> bones) const {
+void Renderer::SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh, std::span<const Matrix4x4> bones,
+                          std::span<const std::uint32_t> boneSlots) const {
     std::optional<int> added;
     for (int slot = 0; slot < std::ssize(_materials); ++slot) {
         const Material* material = MaterialAt(slot);
@@ -86,6 +86,7 @@ void Renderer::SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh&
         if (!added) {
             DrawOptions options = MakeDrawOptions();
             options.bones = bones;
+            options.boneSlots = boneSlots;
             added = list.AddMesh(mesh, options);
         }
         list.AddPart(*added, std::min(slot, mesh.subMeshCount() - 1), *material,

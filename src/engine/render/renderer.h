@@ -72,10 +72,10 @@ protected:
     // Called for a camera that sees the bounds. Adds one part for each material, numbered by its slot.
     virtual void Submit(DrawList& list, const Bounds& worldBounds);
     // What a renderer of a mesh calls from Submit: the sub-mesh of each slot with its material, drawn by the list
-    // with the object's matrix and light map as they are now, and with `bones` for a skin. Slots past the sub-meshes
-    // draw the last one again.
-    void SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh,
-                    std::span<const Matrix4x4> bones = {}) const;
+    // with the object's matrix and light map as they are now, and with `bones` for a skin (as `DrawOptions` takes
+    // them, with `boneSlots`). Slots past the sub-meshes draw the last one again.
+    void SubmitMesh(DrawList& list, const Bounds& worldBounds, const Mesh& mesh, std::span<const Matrix4x4> bones = {},
+                    std::span<const std::uint32_t> boneSlots = {}) const;
     // Nothing, for a renderer that only submits meshes.
     void Draw(const Camera&, int) override {}
 

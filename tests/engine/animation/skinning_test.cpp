@@ -18,6 +18,7 @@ namespace {
 using art::GltfWriter;
 using Json = nlohmann::ordered_json;
 using testing::Contains;
+using testing::Not;
 
 // An arm of two boxes along x, 40 long each. "bend" turns the forearm up in one second.
 GltfWriter Arm() {
@@ -104,6 +105,32 @@ TEST_F(Skinning, MissingAndSurplusBonesAndMaterialsAreTolerated) {
     EXPECT_THAT(Shoot().At(170, 50), IsColor(Color::green()));
     skin.SetBones({});
     EXPECT_THAT(Shoot().At(170, 50), IsColor(Color::green()));
+}
+
+TEST_F(Skinning, PartsOfOneBoneShareItsPoseUntilOneIsGivenAnother) {
+    GameObject& model = Place();
+    auto& skin = *model.GetComponent<SkinnedMeshRenderer>();
+    const auto twice = std::make_shared<Mesh>();
+    twice->CombineMeshes({{skin.sharedMesh(), 0}, {skin.sharedMesh(), 0}}, false, false);
+    skin.SetSharedMesh(twice);
+    std::vector<Handle<Transform>> bones = skin.bones();
+    bones.push_back(bones[0]);
+    bones.push_back(bones[1]);
+    skin.SetBones(bones);
+    RunSeconds(1.1f);
+    const auto half = [](const std::vector<Vector3>& posed, int which) {
+        const auto middle = posed.begin() + std::ssize(posed) / 2;
+        return which == 0 ? std::vector(posed.begin(), middle) : std::vector(middle, posed.end());
+    };
+    EXPECT_THAT(half(Posed(model), 0), Contains(IsAt({35, 40, 5})));
+    EXPECT_EQ(half(Posed(model), 0), half(Posed(model), 1));
+
+    // The copy's forearm now hangs from the upper arm as it hung from its own bone when bound.
+    bones[3] = bones[0];
+    skin.SetBones(bones);
+    EXPECT_THAT(half(Posed(model), 0), Contains(IsAt({35, 40, 5})));
+    EXPECT_THAT(half(Posed(model), 1), Contains(IsAt(Quaternion::Euler(30, 0, 0) * Vector3{40, 5, 5})));
+    EXPECT_THAT(half(Posed(model), 1), Not(Contains(IsAt({35, 40, 5}))));
 }
 
 TEST_F(Skinning, AnUnseenModelIsNeitherPosedNorDrawnYetIsRightInTheFrameItReturns) {
