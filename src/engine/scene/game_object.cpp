@@ -280,7 +280,8 @@ void DontDestroyOnLoad(GameObject& object) { Scene::Persistent().Adopt(object.tr
 
 std::vector<Component*> detail::FindComponents(const std::function<bool(const Object&)>& wanted, bool includeInactive) {
     std::vector<Component*> found;
-    for (const auto& [type, components] : World::Current().components.buckets()) {
+    for (const auto& [type, bucket] : World::Current().components.buckets()) {
+        const auto components = bucket.items();
         if (!wanted(*components.front())) continue;
         std::ranges::copy_if(components, std::back_inserter(found), [&](const Component* each) {
             return includeInactive || each->gameObject().activeInHierarchy();

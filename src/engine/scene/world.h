@@ -3,27 +3,51 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 
 namespace kavrix {
 
-// Items by key, each knowing its own position, so that adding and removing take constant time.
+// Items by key, each knowing its own position, so that adding and removing take constant time. Most keys have one item
+// (an object's name is usually its own): that item stays in the key's entry, and a list is made only for a second one,
+// so that a large window of distinct names neither makes nor frees a list for each, nor reads one when it ends.
 template <class Key, class Item>
 class PositionIndex {
 public:
+    class Bucket {
+    public:
+        std::span<Item* const> items() const {
+            return _several.empty() ? std::span<Item* const>(&_single, _single ? 1 : 0) : _several;
+        }
+
+    private:
+        friend class PositionIndex;
+        Item* _single = nullptr;  // or else all are in the list
+        std::vector<Item*> _several;
+    };
+
     explicit PositionIndex(std::uint32_t Item::*position) : _position(position) {}
 
     void Add(const Key& key, Item& item) {
-        auto& items = _buckets[key];
-        item.*_position = static_cast<std::uint32_t>(items.size());
-        items.push_back(&item);
+        Bucket& bucket = _buckets[key];
+        if (!bucket._single && bucket._several.empty()) {
+            item.*_position = 0;
+            bucket._single = &item;
+            return;
+        }
+        if (bucket._single) bucket._several.push_back(std::exchange(bucket._single, nullptr));
+        item.*_position = static_cast<std::uint32_t>(bucket._several.size());
+        bucket._several.push_back(&item);
     }
     void Remove(const Key& key, Item& item) {
         const auto bucket = _buckets.find(key);
-        auto& items = bucket->second;
+        auto& items = bucket->second._several;
+        if (items.empty()) return void(_buckets.erase(bucket));
         (items[item.*_position] = items.back())->*_position = item.*_position;
         items.pop_back();
         if (items.empty()) _buckets.erase(bucket);
@@ -31,13 +55,13 @@ public:
 
     std::span<Item* const> Find(const Key& key) const {
         const auto bucket = _buckets.find(key);
-        return bucket == _buckets.end() ? std::span<Item* const>() : bucket->second;
+        return bucket == _buckets.end() ? std::span<Item* const>() : bucket->second.items();
     }
     const auto& buckets() const { return _buckets; }
 
 private:
     std::uint32_t Item::*_position;
-    std::unordered_map<Key, std::vector<Item*>> _buckets;
+    std::unordered_map<Key, Bucket> _buckets;
 };
 
 class World {
