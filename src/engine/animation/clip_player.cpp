@@ -68,7 +68,7 @@ class ClipPlayer::System {
 void ClipPlayer::OnEnable() {
     PerRun<System>();
     _running.Join(*this);
-    _skins.reset();
+    _skinsKnown = false;
 }
 
 void ClipPlayer::OnDisable() {
@@ -104,7 +104,7 @@ void ClipPlayer::RemoveState(std::string_view name) {
 void ClipPlayer::RemoveStates() { _states.clear(); }
 
 void ClipPlayer::SwitchTo(AnimationState& state, float fadeSeconds) {
-    if (!state.enabled) _skins.reset();
+    if (!state.enabled) _skinsKnown = false;
     for (const auto& other : _states) {
         if (other.get() != &state && other->enabled && other->layer == state.layer) other->FadeTo(0, fadeSeconds);
     }
@@ -160,12 +160,13 @@ void ClipPlayer::SendEvents() {
 }
 
 bool ClipPlayer::IsSeen() {
-    if (!_skins) {
+    if (!_skinsKnown) {
         const auto skins = GetComponentsInChildren<SkinnedMeshRenderer>(true);
-        _skins.emplace(skins.begin(), skins.end());
+        _skins.assign(skins.begin(), skins.end());
+        _skinsKnown = true;
     }
     bool hasSkin = false;
-    for (const Handle<Renderer>& handle : *_skins) {
+    for (const Handle<Renderer>& handle : _skins) {
         const Renderer* skin = handle.get();
         if (skin && skin->isVisible()) return true;
         hasSkin |= skin && skin->isActiveAndEnabled();
@@ -176,7 +177,7 @@ bool ClipPlayer::IsSeen() {
 void ClipPlayer::CatchUp(const GameObject& object) {
     for (const Handle<ClipPlayer>& player : object.GetComponentsInParent<ClipPlayer>()) {
         if (!player || !player->_poseIsLate) continue;
-        player->_skins.reset();
+        player->_skinsKnown = false;
         player->Sample();
     }
 }
@@ -213,7 +214,7 @@ void ClipPlayer::MixLayer(int layer) {
 
 void ClipPlayer::Rebind() {
     for (const auto& state : _states) state->_binding.reset();
-    _skins.reset();
+    _skinsKnown = false;
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

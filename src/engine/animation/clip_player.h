@@ -70,7 +70,9 @@ private:
     PoseMixer _mixer;
     float _speed = 1;
     std::vector<AnimationEvent> _dueEvents;
-    std::optional<std::vector<Handle<Renderer>>> _skins;
+    // Refilled in place when `_skinsKnown` is cleared, so that the list keeps its block.
+    std::vector<Handle<Renderer>> _skins;
+    bool _skinsKnown = false;
     bool _poseIsLate = false;
     Census<ClipPlayer> _running;
 };

@@ -18,12 +18,18 @@ void LOD::Describe(Type<LOD>& type) {
 
 // A new filter for each set of levels lets go of the renderers of the previous one. The level is chosen once for all
 // the group's renderers in a camera's pass, unless the group or the camera moves meanwhile, as a player that catches up
-// may make them do.
+// may make them do. A group that is off shows every renderer.
 class LODGroup::Filter : public RendererFilter {
 public:
     explicit Filter(const LODGroup& group) : _group(group) {}
 
+    void SetOn(bool on) {
+        _on = on;
+        _key = {};
+    }
+
     bool Shows(const Renderer& renderer, const DrawList& list) override {
+        if (!_on) return true;
         const Camera& camera = list.camera();
         const Key key{list.pass(), _group.transform().worldVersion(), camera.transform().worldVersion()};
         if (key != _key) {
@@ -46,20 +52,30 @@ private:
     const LODGroup& _group;
     Key _key;
     const LOD* _level = nullptr;
+    bool _on = true;
 };
 
 void LODGroup::SetLODs(std::vector<LOD> lods) {
     _lods = std::move(lods);
+    _filter.reset();
     if (isActiveAndEnabled()) OnEnable();
 }
 
 void LODGroup::OnEnable() {
-    _filter = std::make_shared<Filter>(*this);
+    if (_filter) {
+        _filter->SetOn(true);
+    } else {
+        _filter = std::make_shared<Filter>(*this);
+    }
     for (const LOD& level : _lods) {
         for (const Handle<Renderer>& renderer : level.renderers) {
             if (renderer) renderer->SetFilter(_filter);
         }
     }
+}
+
+void LODGroup::OnDisable() {
+    if (_filter) _filter->SetOn(false);
 }
 
 float LODGroup::LargestScale() const {

@@ -42,14 +42,15 @@ private:
     class Filter;
 
     void OnEnable() override;
-    void OnDisable() override { _filter.reset(); }
+    void OnDisable() override;
     float LargestScale() const;
     // Null when the object is too small for every level.
     const LOD* LevelFor(const Camera& camera) const;
 
     std::vector<LOD> _lods;
     int _forced = -1;
-    std::shared_ptr<RendererFilter> _filter;
+    // Kept while the group is off, so that a pool's characters do not take a new block each time they come back.
+    std::shared_ptr<Filter> _filter;
 };
 
 }  // namespace kavrix

@@ -170,6 +170,8 @@ TEST_F(Skinning, ALodGroupShowsOneLevelByHeightOnScreen) {
     EXPECT_EQ(shown(1), std::pair(false, true));
     group.SetEnabled(false);
     EXPECT_EQ(shown(1), std::pair(true, true));
+    group.SetEnabled(true);
+    EXPECT_EQ(shown(1), std::pair(false, true));
 }
 
 TEST_F(Skinning, AVertexAnimationIsBakedFromAClipAndPlayedWithoutBones) {
