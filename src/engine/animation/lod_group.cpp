@@ -23,13 +23,8 @@ class LODGroup::Filter : public RendererFilter {
 public:
     explicit Filter(const LODGroup& group) : _group(group) {}
 
-    void SetOn(bool on) {
-        _on = on;
-        _key = {};
-    }
-
     bool Shows(const Renderer& renderer, const DrawList& list) override {
-        if (!_on) return true;
+        if (!_group.isActiveAndEnabled()) return true;
         const Camera& camera = list.camera();
         const Key key{list.pass(), _group.transform().worldVersion(), camera.transform().worldVersion()};
         if (key != _key) {
@@ -52,7 +47,6 @@ private:
     const LODGroup& _group;
     Key _key;
     const LOD* _level = nullptr;
-    bool _on = true;
 };
 
 void LODGroup::SetLODs(std::vector<LOD> lods) {
@@ -62,20 +56,12 @@ void LODGroup::SetLODs(std::vector<LOD> lods) {
 }
 
 void LODGroup::OnEnable() {
-    if (_filter) {
-        _filter->SetOn(true);
-    } else {
-        _filter = std::make_shared<Filter>(*this);
-    }
+    if (!_filter) _filter = std::make_shared<Filter>(*this);
     for (const LOD& level : _lods) {
         for (const Handle<Renderer>& renderer : level.renderers) {
             if (renderer) renderer->SetFilter(_filter);
         }
     }
-}
-
-void LODGroup::OnDisable() {
-    if (_filter) _filter->SetOn(false);
 }
 
 float LODGroup::LargestScale() const {

@@ -42,7 +42,6 @@ private:
     class Filter;
 
     void OnEnable() override;
-    void OnDisable() override;
     float LargestScale() const;
     // Null when the object is too small for every level.
     const LOD* LevelFor(const Camera& camera) const;
@@ -50,7 +49,7 @@ private:
     std::vector<LOD> _lods;
     int _forced = -1;
     // Kept while the group is off, so that a pool's characters do not take a new block each time they come back.
-    std::shared_ptr<Filter> _filter;
+    std::shared_ptr<RendererFilter> _filter;
 };
 
 }  // namespace kavrix
