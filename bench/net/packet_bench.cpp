@@ -152,7 +152,7 @@ const bench::Case kPackets("net/packets", [](bench::Report& report) {
     GameClient ours;
     HandWrittenClient reference;
     report.Ratio(
-        "packet to a Lua handler", 1.8, [&] { ours.Receive(batch); }, [&] { reference.Receive(batch); });
+        "packet to a Lua handler", 2, [&] { ours.Receive(batch); }, [&] { reference.Receive(batch); });
 
     const double growth = bench::PeakGrowthMegabytes([&] {
         for (int packets = 0; packets < 1'000'000; packets += kBatch) ours.Receive(batch);

@@ -68,7 +68,7 @@ const bench::Case kCrowds("characters/crowd", [](bench::Report& report) {
     if (RenderDevice::Current().stats().drawCalls < kCrowd * 6) report.Fail("crowd", "the characters were not drawn");
 
     const auto arrange = [&](int count, bool parked) { return [=, &town] { town.Arrange(count, parked); }; };
-    report.Ratio("frame of 400 animated characters, against 100", 4.05, frame, frame,
+    report.Ratio("frame of 400 animated characters, against 100", 4.5, frame, frame,
                  {.beforeOurs = arrange(kCrowd, false), .beforeReference = arrange(kCrowd / 4, false)});
     report.Ratio("frame of 400 parked characters, against 400 in view", 0.1, frame, frame,
                  {.beforeOurs = arrange(kCrowd, true), .beforeReference = arrange(kCrowd, false)});

@@ -1,5 +1,7 @@
 // Opening a window must cost no more than its layout is large.
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/shell/game_types.h"
 #include "engine/base/clock.h"
@@ -30,19 +32,26 @@ const bench::Case kOpenWindow("windows/open", [](bench::Report& report) {
     Engine engine({}, std::make_shared<VirtualClock>());
     RegisterGameTypes(TypeRegistry::Instance());
     ProxyWndForm& layer = test::UiStage::Create().layer();
-    // From the loaded layout to its first picture, and its end.
-    const auto openAndClose = [&](const std::shared_ptr<Prefab>& layout) {
-        const auto wnd = std::make_shared<WndForm>(false);
-        layer.CreateWndFormAsync(*wnd, layout, 0, nullptr, false, false);
+    // From the loaded layouts to their first picture, and their end.
+    const auto openAndClose = [&](const std::shared_ptr<Prefab>& layout, int windows) {
+        std::vector<std::shared_ptr<WndForm>> opened;
+        for (int i = 0; i < windows; ++i) {
+            opened.push_back(std::make_shared<WndForm>(false));
+            layer.CreateWndFormAsync(*opened.back(), layout, 0, nullptr, false, false);
+        }
         engine.Tick();
-        if (!wnd->IsActive()) report.Fail("open", "the window was not created");
-        wnd->Destroy();
+        for (const auto& wnd : opened) {
+            if (!wnd->IsActive()) report.Fail("open", "a window was not created");
+            wnd->Destroy();
+        }
         engine.Tick();
     };
+    // Both sides open 2,000 objects, so that both meet the same memory and caches: what is left over is work that
+    // grows faster than a window does.
     const auto large = MakeLayout(2000), small = MakeLayout(200);
     report.Ratio(
-        "a window of 2,000 objects against one of 200", 10.8, [&] { openAndClose(large); },
-        [&] { openAndClose(small); });
+        "a window of 2,000 objects against ten of 200 open together", 1.2, [&] { openAndClose(large, 1); },
+        [&] { openAndClose(small, 10); });
 });
 
 }  // namespace
