@@ -21,7 +21,8 @@ const PackOptions kOptions{"https://example.org/game", {{"PORT", "7001"}}};
 
 class PackTest : public EngineTest {
 protected:
-    // Runs the program on the folders "a" and "b"; answers what it complained of, or "" when it succeeded.
+    // Runs the program on the folders "a" and "b"; answers what it complained of, or "" when it succeeded. What it
+    // warned of is in `warnings`.
     std::string RunProgram(const FileSet& a, const FileSet& b = {}, const std::string& app = "out/app") {
         WriteFolder(temp / "a", a);
         WriteFolder(temp / "b", b);
@@ -29,11 +30,21 @@ protected:
                                     (ProgramDirectory() / "kavrix-pack").string() + "' --base http://h/ --app " + app +
                                     " --host out/host a b 2>errors";
         const int status = std::system(command.c_str());
-        const std::string errors = ReadFileText(temp / "errors").value();
+        std::string errors;
+        warnings.clear();
+        for (const std::string& line : Split(ReadFileText(temp / "errors").value(), '\n')) {
+            if (line.starts_with("kavrix-pack: warning: ")) {
+                warnings.push_back(line);
+            } else if (!line.empty()) {
+                errors += line + '\n';
+            }
+        }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (errors.empty() ? 0 : 1)) << errors;
         return errors;
     }
     FileSet Output() { return ReadFolders(std::array{temp / "out"}); }
+
+    std::vector<std::string> warnings;
 };
 
 TEST_F(PackTest, BundlesFollowTheFoldersAndDependenciesTheReferences) {
@@ -109,6 +120,15 @@ TEST_F(PackTest, TheProgramLaysFoldersOverEachOtherAndRemovesOnlyItsOwnLeftovers
     EXPECT_THAT(RunProgram(sources, {}, "a/app"), HasSubstr("overlap"));
 }
 
+TEST_F(PackTest, ATableThatTheClientNeverLoadsIsPackedWithAWarningThatNamesIt) {
+    ASSERT_EQ(RunProgram(
+                  {{"design/AudioDataPacket.xml", "<t/>"}, {"design/QuestDataPacket.xml", "<t><quest id=\"1\"/></t>"}}),
+              "");
+    EXPECT_THAT(warnings,
+                ElementsAre(testing::AllOf(HasSubstr("design/QuestDataPacket.xml"), HasSubstr("never loads"))));
+    EXPECT_TRUE(Output().contains("host/Android/design"));
+}
+
 TEST_F(PackTest, ABadSourceIsNamedWithItsFileAndFieldAndNothingIsWritten) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"bundles/a.prefab.json", "{\n,", "line 2"},
@@ -124,6 +144,7 @@ TEST_F(PackTest, ABadSourceIsNamedWithItsFileAndFieldAndNothingIsWritten) {
         {"host/a.txt", "${WHO}", "WHO"},
         {"pack.json", R"({"builtIn": ["nothing"]})", "builtIn"},
         {"pack.json", R"({"minimumVersion": "1.2"})", "minimumVersion"},
+        {"design/Nonesuch.xml", "<t/>", "design table"},
         {"script/a.lua", "", "belong"},
     };
     for (const auto& [path, content, field] : cases) {

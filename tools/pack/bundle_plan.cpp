@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kBundleFolderEnd = ".bundle/";
 constexpr const char* kScriptBundle = "unload";
-constexpr const char* kDesignBundle = "design";
 // The client does not start without them.
 constexpr std::array kStartUpBundles{
     kScriptBundle, "customfont",      "uitexture",       "uifx", "icon", kDesignBundle, "performance",
@@ -109,7 +108,7 @@ BundlePlan PlanBundles(FileSet& sources) {
     }
     for (auto& [path, content] : TakeFolder(sources, "design/")) {
         if (!path.ends_with(".xml")) throw SourceError("design/" + path, "only .xml tables belong in this folder");
-        const std::string stored = std::string(WithoutSuffix(path, ".xml")) + ".table.xml";
+        const std::string stored = std::string(WithoutSuffix(path, ".xml")).append(kTableExtension);
         planner.Add(kDesignBundle, stored, std::move(content), "design/" + path);
     }
     return std::move(planner).Finish();

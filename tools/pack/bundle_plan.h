@@ -17,6 +17,10 @@ struct PlannedBundle {
 
 using BundlePlan = std::map<std::string, PlannedBundle>;
 
+// The bundle of the design tables, where "design/NpcDataPacket.xml" is "NpcDataPacket.table.xml".
+inline constexpr const char* kDesignBundle = "design";
+inline constexpr const char* kTableExtension = ".table.xml";
+
 // Takes the folders "bundles/", "scripts/" and "design/" out of the sources. Throws SourceError.
 BundlePlan PlanBundles(FileSet& sources);
 

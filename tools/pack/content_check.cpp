@@ -48,4 +48,16 @@ std::vector<std::string> CheckContent(const PackedContent& packed) {
     return problems;
 }
 
+std::vector<std::string> FindUnloadedTables(const PackedContent& packed,
+                                            const std::function<bool(std::string_view tableClass)>& loads) {
+    std::vector<std::string> unloaded;
+    for (const auto& [path, source] : packed.plan.at(kDesignBundle).sourcePaths) {
+        const std::string table(WithoutSuffix(path, kTableExtension));
+        if (loads(table)) continue;
+        unloaded.push_back(source + ": the client never loads this table, since GameData::OnInit does not register " +
+                           table);
+    }
+    return unloaded;
+}
+
 }  // namespace kavrix::pack

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/shell/game_types.h"
+#include "content/design/game_data.h"
 #include "engine/base/scope_exit.h"
 #include "engine/engine.h"
 #include "engine/reflect/type.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kUsage =
     R"(Usage: kavrix-pack --base ADDRESS --app DIR --host DIR [--set NAME=VALUE]... SOURCES...
 
 Packs content sources, described in docs/content.md. Of several source folders, a later one's files replace an earlier
-one's. Nothing is written unless every source is good.
+one's. Nothing is written unless every source is good. A design table that the client never loads is packed, with a
+warning.
 
   --base ADDRESS     where the patch-host folder will be served, such as https://example.org/game/
   --app DIR          the application folder to write
@@ -82,7 +84,12 @@ std::optional<Command> ParseCommand(std::span<char*> args) {
     return command;
 }
 
-std::vector<std::string> CheckInTrialApplication(const PackedContent& packed) {
+struct Findings {
+    std::vector<std::string> problems;
+    std::vector<std::string> warnings;
+};
+
+Findings CheckInTrialApplication(const PackedContent& packed) {
     std::string trial = fs::temp_directory_path() / "kavrix-pack-XXXXXX";
     if (!mkdtemp(trial.data())) throw std::runtime_error("cannot make the folder " + trial);
     const ScopeExit removeTrial([&] {
@@ -92,14 +99,17 @@ std::vector<std::string> CheckInTrialApplication(const PackedContent& packed) {
     WriteFolder(trial + "/app", packed.app);
     const Engine engine({.appDirectory = trial + "/app", .dataDirectory = trial + "/data"});
     RegisterGameTypes(TypeRegistry::Instance());
-    return CheckContent(packed);
+    const GameData& tables = GameData::Instance();
+    return {CheckContent(packed),
+            FindUnloadedTables(packed, [&](std::string_view table) { return tables.LoadsDesignTable(table); })};
 }
 
 bool Run(const Command& command) {
     const PackedContent packed = Pack(ReadFolders(command.sources), command.options);
-    const auto problems = CheckInTrialApplication(packed);
+    const auto [problems, warnings] = CheckInTrialApplication(packed);
     for (const std::string& problem : problems) std::cerr << "kavrix-pack: " << problem << '\n';
     if (!problems.empty()) return false;
+    for (const std::string& warning : warnings) std::cerr << "kavrix-pack: warning: " << warning << '\n';
     WriteFolder(command.app, packed.app);
     WriteFolder(command.host, packed.host);
     return true;

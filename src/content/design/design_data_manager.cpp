@@ -59,6 +59,11 @@ void DesignDataManager::Register(std::vector<Registration>& tables, Registration
     if (std::ranges::count(tables, table.dataType, &Registration::dataType) == 0) tables.push_back(std::move(table));
 }
 
+bool DesignDataManager::LoadsDesignTable(std::string_view className) const {
+    return std::ranges::any_of(_designTables,
+                               [&](const Registration& table) { return table.dataType->name() == className; });
+}
+
 bool DesignDataManager::LoadBasicDesignDataFromXML() {
     try {
         ReadInitTables();

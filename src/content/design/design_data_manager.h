@@ -27,6 +27,8 @@ public:
     void RegistDesignData() {
         Register(_designTables, {&ClassOf<Table>()});
     }
+    // Whether the design bundle's table of the class of this name is loaded: a table that is not registered never is.
+    bool LoadsDesignTable(std::string_view className) const;
 
     // False, with the reason logged, when one of them is missing or not XML; none is usable then.
     bool LoadBasicDesignDataFromXML();
