@@ -53,6 +53,22 @@ TEST_F(SdkDemoTest, ASuccessShowsItsArgumentsAndCarriesOutThePendingAction) {
     ExpectError("帳號或密碼錯誤 - 2");
 }
 
+// The service sends "status" as a number and the player's values as texts.
+TEST_F(SdkDemoTest, ThePlayerInfoReplyFillsTheHeaderAndARefusalSaysWhy) {
+    OrvoPlatform::Instance().doMsgProcessDelegateSuccess.Fire(TextList{"123456789"});
+    EXPECT_THAT(NativeCalls(), Contains("OrvoPlatform.AdditionalOrvoProtocol"));
+    Receive(R"(1@@@9@@@{"reply":99,"status":0,"0":"123456789","1":"露娜","2":"OneClick"})");
+    const Demo::Shared& state = Demo::shared();
+    EXPECT_THAT((std::vector{state._playerId, state._nickname, state._platform}),
+                testing::ElementsAre("123456789", "露娜", "OneClick"));
+
+    Receive(R"(1@@@9@@@{"reply":99,"status":1})");
+    ExpectError("Error: 1");
+    Receive(R"(1@@@9@@@{"reply":99,"status":"0"})");
+    ExpectError("Error: the reply has no status number");
+    EXPECT_EQ(state._playerId, "123456789") << "a refusal keeps what the header shows";
+}
+
 TEST_F(SdkDemoTest, AOneClickPasswordChangeIsCheckedBeforeAnythingIsSent) {
     Demo::Shared& state = Demo::shared();
     for (const auto& [current, next, refusal] : {std::tuple{"ab", "abc123", "密碼格式錯誤"},

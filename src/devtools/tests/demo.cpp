@@ -80,21 +80,26 @@ void Pending() {
     OrvoTools::SafeToast("待開發");
 }
 
+// The service's answer to the request below: "status" is its error number, 0 for success, and on success the texts
+// "0", "1" and "2" are the player id, the nickname and the platform.
+void KeepPlayerInfo(const SdkArgs& reply) {
+    const std::string text = Arg(reply, 0);
+    VQDebug::Log("args[0] = " + text);
+    const auto json = JsonData::TryParse(text);
+    if (!json) return VQDebug::LogError("Error: the reply is no JSON");
+    const std::optional<double> status = json->FindNumber("status");
+    if (!status) return VQDebug::LogError("Error: the reply has no status number");
+    if (*status != 0) return VQDebug::LogError(Format("Error: {0}", *status));
+    State()._playerId = json->FindText("0").value_or("");
+    State()._nickname = json->FindText("1").value_or("");
+    State()._platform = json->FindText("2").value_or("");
+}
+
 // After a login: the player's name and platform for the header.
 void RequestPlayerInfo() {
     const TextList args{LoginMgr::GetDeviceID().value_or(""), LoginMgr::GetPlayerID().value_or("")};
     OrvoFunction::AdditionalOrvoProtocol(eNetCmd_Extended::RequestPlayerInfos, args,
-                                         eNetCmd_Extended::RequestPlayerInfos_reply, [](const SdkArgs& reply) {
-                                             const std::string text = Arg(reply, 0);
-                                             VQDebug::Log("args[0] = " + text);
-                                             const auto json = JsonData::TryParse(text);
-                                             if (!json) return VQDebug::LogError("Error: the reply is no JSON");
-                                             const std::string status = json->FindText("status").value_or("");
-                                             if (status != "0") return VQDebug::LogError("Error: " + status);
-                                             State()._playerId = json->FindText("0").value_or("");
-                                             State()._nickname = json->FindText("1").value_or("");
-                                             State()._platform = json->FindText("2").value_or("");
-                                         });
+                                         eNetCmd_Extended::RequestPlayerInfos_reply, KeepPlayerInfo);
 }
 
 void OnSuccess(const SdkArgs& args) {
