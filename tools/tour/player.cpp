@@ -17,6 +17,8 @@
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text.h"
 #include "engine/device/input.h"
+#include "engine/device/screen.h"
+#include "engine/gui/gui.h"
 #include "engine/reflect/type.h"
 #include "engine/render/render_loop.h"
 #include "tour/window_hand.h"
@@ -222,6 +224,12 @@ void Player::Tap(const std::string& path) {
 void Player::TapAt(ScreenPoint point) {
     if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(point));
     TapByHand(point.position);
+}
+
+void Player::TapGui(const std::string& text) {
+    WaitUntil("a chance to press " + text, [&] { return Gui::PlaceOf(text).has_value(); });
+    const Vector2 middle = Gui::PlaceOf(text)->center();
+    TapAt(Vector2{middle.x, static_cast<float>(Screen::height()) - middle.y});
 }
 
 Player::Landing Player::TapByHand(Vector2 point) {

@@ -54,6 +54,8 @@ public:
     void Tap(const std::string& path);
     // A tap at a point of the screen, with the player's hand.
     void TapAt(ScreenPoint point);
+    // A tap at the middle of what a person sees of the immediate-mode GUI's button, tab or toggle with this text.
+    void TapGui(const std::string& text);
     void Type(const std::string& path, const std::string& text);
     // From the middle of the object, by that many units of the screen.
     void Drag(const std::string& path, Vector2 distance);

@@ -1,6 +1,7 @@
 #include "tour/tour.h"
 
 #include "devtools/console/debug_console.h"
+#include "devtools/tests/demo.h"
 #include "engine/canvas/events/simulated_user.h"
 #include "engine/device/input.h"
 #include "engine/render/camera.h"
@@ -184,12 +185,22 @@ void Console(Player& player) {
     player.Wait(kSettle);
 }
 
+// The demo's one-click account, whose answer and the player's infos after it fill the demo's header.
+void OneClickAccount(Player& player) {
+    player.TapGui("體驗帳號立即玩(產生密碼)");
+    player.WaitUntil("the player's infos in the demo's header", [] {
+        const Demo::Shared& shown = Demo::shared();
+        return !shown._playerId.empty() && !shown._platform.empty();
+    });
+}
+
 // The account SDK's demo, which the console opens over the game; the console is closed again.
 void SdkDemo(Player& player) {
     for (int i = 0; i < 3; ++i) player.PressKey(KeyCode::Backspace);  // what the last stop left typed
     TypeLine(player, "sdkdemo");
     player.PressKey(KeyCode::BackQuote);
     player.WaitUntil("the SDK demo", [] { return !DebugConsole::IsOpen() && GameObject::Find("Demo"); });
+    OneClickAccount(player);
     player.Wait(kSettle);
 }
 

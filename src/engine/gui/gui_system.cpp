@@ -30,6 +30,7 @@ GuiSystem& GuiSystem::Drawing() {
 
 void GuiSystem::RunPass() {
     keyboard.focusedName = std::exchange(keyboard.nextFocusedName, {});
+    pressables.clear();
     _inPass = true;
     RunGuiCallbacks();
     _inPass = false;

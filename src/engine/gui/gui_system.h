@@ -3,7 +3,10 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/frame_hook.h"
 #include "engine/gui/gui.h"
@@ -59,6 +62,8 @@ public:
     Keyboard keyboard;
     // Where scroll views and windows were left, to tell the caller's moves from the user's.
     std::unordered_map<Id, Vector2> lastPositions;
+    // What the pass showed on the controls that can be pressed, and the visible part of each.
+    std::vector<std::pair<std::string, Rect>> pressables;
 
 private:
     // An ImGui window that is being filled.

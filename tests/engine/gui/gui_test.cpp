@@ -122,6 +122,33 @@ TEST_F(ImmediateGui, SpareRoomIsSharedAndEqualButtonsAreToldApart) {
     EXPECT_TRUE(on);
 }
 
+TEST_F(ImmediateGui, APressableControlTellsWhereItCanBeSeen) {
+    bool shown = true;
+    std::string pressed;
+    Vector2 scroll;
+    Show([&] {
+        if (!shown) return;
+        Gui::Area({20, 20, 200, 130}, [&] {
+            Gui::ScrollView(scroll, [&] {
+                for (const char* name : {"first", "second", "third"}) {
+                    if (Gui::Button(name, {.height = 80})) pressed += name;
+                }
+            });
+        });
+    });
+    const auto second = Gui::PlaceOf("second");
+    ASSERT_TRUE(second);
+    EXPECT_GT(second->yMin(), 80);
+    EXPECT_LE(second->yMax(), 150) << "only the part that the area shows";
+    EXPECT_FALSE(Gui::PlaceOf("third")) << "scrolled out of sight";
+    user.Tap(At(second->center().x, second->center().y));
+    EXPECT_EQ(pressed, "second");
+
+    shown = false;
+    RunFrames();
+    EXPECT_FALSE(Gui::PlaceOf("first"));
+}
+
 TEST_F(ImmediateGui, AFieldTakesTypingAndFollowsItsCaller) {
     std::string text, entered, password;
     Show([&] {
