@@ -8,7 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh.h"
@@ -17,6 +19,7 @@
 #include "platform/sdk/orvo_function.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/sample_site.h"
+#include "support/screen_test.h"
 #include "tour/player.h"
 #include "ui/widgets/vq_scroll_rect_snap.h"
 
@@ -341,6 +344,58 @@ TEST_F(SampleGame, TheHeroAndThePooledVillagersStandOnTheMeadowAndTheSkillPlaysF
     player->Wait(0.55);
     EXPECT_EQ(Sparkling(), first) << "a second cast takes the pooled effect again";
     EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+// How a label's lettering stands out in the screen's picture: the pixels of its glyphs, in the text's colour, and how
+// bright on average the pixels are that touch them from outside.
+struct Lettering {
+    int glyphs = 0;
+    float rimBrightness = 0;
+};
+
+Lettering LetteringOf(const Picture& picture, const Text& label) {
+    const Camera* camera = Canvas::Enclosing(label.gameObject())->eventCamera();
+    Vector2 low = Vector2::one() * 1e9f, high = -low;
+    for (const Vector3 corner : label.rectTransform().GetWorldCorners()) {
+        const Vector2 point = RectTransformUtility::WorldToScreenPoint(camera, corner);
+        low = Vector2::Min(low, point), high = Vector2::Max(high, point);
+    }
+    const PixelRect area = PixelRect::From(Rect::MinMaxRect(low.x, low.y, high.x, high.y))
+                               .Intersection({1, 1, picture.width() - 2, picture.height() - 2});
+    const Color32 ink = ToColor32(label.color());
+    const auto isInk = [&](int x, int y) {
+        const Color32 pixel = picture.At(x, y);
+        return std::abs(pixel.r - ink.r) < 24 && std::abs(pixel.g - ink.g) < 24 && std::abs(pixel.b - ink.b) < 24;
+    };
+    Lettering lettering;
+    int rim = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            if (isInk(x, y)) {
+                ++lettering.glyphs;
+            } else if (isInk(x - 1, y) || isInk(x + 1, y) || isInk(x, y - 1) || isInk(x, y + 1)) {
+                ++rim;
+                lettering.rimBrightness += ToColor(picture.At(x, y)).grayscale();
+            }
+        }
+    }
+    lettering.rimBrightness /= static_cast<float>(std::max(rim, 1));
+    return lettering;
+}
+
+// White captions under the round buttons, over the bright sky and grass: each glyph is ringed in a dark outline.
+TEST_F(SampleGame, TheCaptionsOfTheRoundButtonsReadOnTheSkyAndTheGrass) {
+    options.display = ClientDisplay::Offscreen;
+    EnterGame();
+    player->WaitFor("Player/Model");
+    player->Wait(0.5);
+    const Picture picture = Picture::OfScreen("captions");
+    for (const char* caption : {"WndForm_MainUITop/Story/Label", "WndForm_MainUITop/Notice/Label",
+                                "WndForm_MainUITop/Bag/Label", "WndForm_Skill/Slash/Label"}) {
+        const Lettering lettering = LetteringOf(picture, *player->Find(caption)->GetComponent<Text>());
+        EXPECT_GT(lettering.glyphs, 40) << caption;
+        EXPECT_LT(lettering.rimBrightness, 0.5f) << caption << ": the pixels around its glyphs are not dark";
+    }
 }
 
 // The cast of the meadow's cut-scene that is active now, by name.
