@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "content/resources/res_mgr.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -20,6 +22,7 @@
 #include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/sample_site.h"
 #include "support/screen_test.h"
+#include "support/temp_directory.h"
 #include "tour/player.h"
 #include "ui/widgets/vq_scroll_rect_snap.h"
 
@@ -312,9 +315,7 @@ std::set<const ParticleSystem*> Sparkling(bool alive = true) {
 TEST_F(SampleGame, TheHeroAndThePooledVillagersStandOnTheMeadowAndTheSkillPlaysFromItsTree) {
     EnterGame();
     GameObject& hero = player->WaitFor("Player/Model");
-    EXPECT_EQ(hero.GetComponent<SkinnedMeshRenderer>()->sharedMesh()->subMeshCount(), 2);
-    const Transform& hand = *hero.transform().Find("hip/chest/arm_r/HP_right");
-    EXPECT_TRUE(hero.GetComponentInChildren<MeshRenderer>()->transform().IsChildOf(hand));
+    EXPECT_TRUE(hero.transform().Find("hip/chest/arm_r/HP_right/TrailTip")) << "the weapon leaves no trail";
     Animation& clips = *hero.GetComponent<Animation>();
     EXPECT_TRUE(clips.IsPlaying("idle"));
 
@@ -395,6 +396,42 @@ TEST_F(SampleGame, TheCaptionsOfTheRoundButtonsReadOnTheSkyAndTheGrass) {
         const Lettering lettering = LetteringOf(picture, *player->Find(caption)->GetComponent<Text>());
         EXPECT_GT(lettering.glyphs, 40) << caption;
         EXPECT_LT(lettering.rimBrightness, 0.5f) << caption << ": the pixels around its glyphs are not dark";
+    }
+}
+
+// The figure that the career pool built for a career and gender, under its hidden holder.
+Handle<SkinnedMeshRenderer> CareerFigure(int code) {
+    const Transform& figures = ResMgr::Instance().CareerBase->transform();
+    for (int i = 0; i < figures.childCount(); ++i) {
+        const GameObject& figure = figures.GetChild(i).gameObject();
+        if (figure.name().starts_with(Format("CAREER_{0}_", code))) return figure.GetComponent<SkinnedMeshRenderer>();
+    }
+    return nullptr;
+}
+
+// Each career has a figure of its own in the career pool, of its own part with its colours and weapon, and a new
+// character of each walks the meadow in the figure of its career.
+TEST_F(SampleGame, EachCareerIsDressedInItsOwnFigureFromTheCareerPool) {
+    constexpr std::tuple<int, int, const char*> kCareers[] = {{1, 11, "Aldo"}, {2, 20, "Bea"}, {3, 30, "Cai"}};
+    for (const auto& [career, code, name] : kCareers) {
+        const TempDirectory account;
+        options.dataDirectory = account.path();
+        Install();
+        player->Tap("WndForm_LoginGame/Login");
+        player->Tap(Format("WndForm_CreateChar/Career{0}", career));
+        player->Type("WndForm_CreateChar/Name", name);
+        player->Tap("WndForm_CreateChar/Create");
+        const GameObject& hero = player->WaitFor("Player/Model");
+
+        std::set<const Mesh*> parts;
+        for (const auto& other : kCareers) {
+            const auto figure = CareerFigure(std::get<1>(other));
+            ASSERT_TRUE(figure && figure->sharedMesh()) << "no figure for the career " << std::get<0>(other);
+            parts.insert(figure->sharedMesh().get());
+        }
+        EXPECT_EQ(parts.size(), 3u) << "careers share a part";
+        EXPECT_EQ(hero.GetComponent<SkinnedMeshRenderer>()->sharedMesh(), CareerFigure(code)->sharedMesh()) << name;
+        EXPECT_THAT(player->errors(), IsEmpty());
     }
 }
 

@@ -124,6 +124,16 @@ void GltfWriter::AddEllipsoid(Vector3 center, Vector3 size, Color color, int bon
     AddTriangles(vertices, triangles);
 }
 
+void GltfWriter::AddProp(const GltfWriter& prop, int node, int bone) {
+    const Matrix4x4 pose = RestPoseOf(node);
+    std::vector<Vertex> vertices = prop._vertices;
+    for (Vertex& vertex : vertices) {
+        vertex = {pose.MultiplyPoint3x4(vertex.position), pose.MultiplyVector(vertex.normal).normalized(), vertex.color,
+                  bone};
+    }
+    AddTriangles(vertices, prop._triangles);
+}
+
 void GltfWriter::AddClip(std::string name, float seconds, std::vector<Track> tracks) {
     if (tracks.empty() || std::ranges::any_of(tracks, [](const Track& track) { return track.keys.empty(); })) {
         throw std::invalid_argument("the clip " + name + " needs tracks, and each track needs keys");

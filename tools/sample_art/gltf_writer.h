@@ -46,6 +46,8 @@ public:
     void AddTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& triangles);
     void AddBox(Vector3 center, Vector3 size, Color color, int bone = kRoot);
     void AddEllipsoid(Vector3 center, Vector3 size, Color color, int bone = kRoot);
+    // The mesh of `prop` as it lies in the space of `node` at rest, all of it following `bone`: a weapon in a hand.
+    void AddProp(const GltfWriter& prop, int node, int bone);
 
     void AddClip(std::string name, float seconds, std::vector<Track> tracks);
 

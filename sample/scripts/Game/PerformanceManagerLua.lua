@@ -135,9 +135,8 @@ local function anchorOf(leaf, caster)
         return nil, Map.GroundAt(ahead.x, ahead.z), root.rotation
     end
     local at = root
-    if leaf.hp ~= "" and caster.avatar then
-        local point = caster.avatar:GetCachedHP(leaf.hp)
-        if point then at = point.trans end
+    if leaf.hp ~= "" and caster.point then
+        at = caster.point(leaf.hp) or root
     elseif leaf.part == Performance.PartType.RightWeapon and caster.blade then
         at = caster.blade() or root
     end
@@ -222,8 +221,9 @@ local function playMoment(play, composite, caster)
     end)
 end
 
--- Plays the presentation `name` for a caster: { root = its transform, avatar = its ChaAvatar, blade = a function
--- answering the blade and its two trail marks, act = function(anim, rate, fadeIn, hold), camera = a camera control }.
+-- Plays the presentation `name` for a caster: { root = its transform, point = a function answering its hard point of a
+-- name, blade = a function answering the blade and its two trail marks, act = function(anim, rate, fadeIn, hold),
+-- camera = a camera control }.
 -- Answers the number of the play, or -1 when there is no such presentation.
 function P.Play(name, caster)
     local root = tree(name)

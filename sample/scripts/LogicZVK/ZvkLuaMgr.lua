@@ -9,6 +9,7 @@ local scripts = {
     "Framework.ProcessBase",
 
     "Game.Texts",
+    "Game.GameDataMgr",
     "Game.PlayerObject",
     "Game.PerformanceManagerLua",
     "Game.Announcements",

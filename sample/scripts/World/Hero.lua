@@ -1,42 +1,44 @@
--- The player's figure: a hooded body and legs with a blade in the right hand. It stands idle, runs while the player
--- walks, and plays the clips of a skill, which a walk cuts short once their hold is over.
+-- The player's figure, lent by the career pool: the figure of the character's career, in its own colours and with its
+-- own weapon in the right hand. It stands idle, runs while the player walks, and plays the clips of a skill, which a
+-- walk cuts short once their hold is over.
 
 Hero = {
-    CHAR_BASE = 1,
-    MOVES = 11,
-    PARTS = { 1, 2 },
-    BLADE = 1,
     FADE = 0.2,
+    -- The weapon's hard point, with its two marks for a trail.
+    GRIP = "hip/chest/arm_r/HP_right",
 }
 
 -- The clip that an action's `anim` number names.
 Hero.CLIPS = { [1] = "idle", [2] = "run", [3] = "slash" }
 
+local res = function() return ResMgr.Instance end
+
+-- The pool builds the figures of all careers once for the run, a step a frame; a later map finds them built.
 function Hero:OnEntered()
-    local avatar = ChaAvatar.New()
-    avatar:SetAvatarCharBaseID(Hero.CHAR_BASE, 0, 0, Hero.MOVES, 0, 0, false, "")
-    for _, part in ipairs(Hero.PARTS) do avatar:AddSkinnedElement(part) end
-    avatar:SetStaticElement(0, Hero.BLADE, { "HP_right", "HP_back" }, 1)
-    Hero.avatar, Hero.model, Hero.action = avatar, nil, nil
+    res():LoadCareerSetting()
+    Hero.career, Hero.model, Hero.action = PlayerObject.GetCareerAndGender(), nil, nil
     UpdateBeat:Add(Hero.Tick, Hero)
 end
 
+-- The figure goes back to its pool, which outlasts the map.
 function Hero:OnLeft()
     UpdateBeat:Remove(Hero.Tick, Hero)
-    if Hero.avatar then Hero.avatar:V_Destroy() end
-    Hero.avatar, Hero.model, Hero.action = nil, nil, nil
+    if Hero.model and Engine.Object.IsAlive(Hero.model) then res():ReleaseCareerModel(PlayerObject.id, Hero.career) end
+    Hero.model, Hero.action, Hero.grip = nil, nil, nil
 end
 
 Map.entered:Add(Hero, Hero.OnEntered)
 Map.left:Add(Hero, Hero.OnLeft)
 
--- Dresses the figure once its parts have arrived, and hangs it at the player's feet.
+-- Takes the career's figure once the pool has built it, and hangs it at the player's feet.
 function Hero:Dress()
-    if not self.avatar:IsReady() then return end
-    local model = self.avatar:Generate()
+    if res():GeneratorCareerModel(false) then return end
+    local model = res():GetFreeCareerModel(PlayerObject.id, self.career)
+    if not model then return end
     model.name = "Model"
     model.transform:SetParent(PlayerObject.root, false)
-    self.model, self.clips = model, model:GetComponent(Engine.Animation)
+    model.transform.localPosition, model.transform.localRotation = Engine.Vector3.zero, Engine.Quaternion.identity
+    self.model, self.clips, self.grip = model, model:GetComponent(Engine.Animation), model.transform:Find(Hero.GRIP)
     self.clips:Play("idle")
 end
 
@@ -63,10 +65,17 @@ function Hero.Act(anim, rate, fadeIn, hold)
     return true
 end
 
--- The blade, at the end of the right arm or on the back, and its two marks for a trail.
+-- The weapon's hard point in the right hand, and its two marks for a trail.
 function Hero.Blade()
-    local grip = Hero.avatar and Hero.avatar:GetStaticElementCachedHP(0, "HP_right")
+    local grip = Hero.grip
     if not grip then return nil end
-    local blade = grip.trans.parent
-    return blade, blade:Find("TrailBase"), blade:Find("TrailTip")
+    return grip, grip:Find("TrailBase"), grip:Find("TrailTip")
+end
+
+-- A hard point of the figure by name, such as "HP_head"; nil when it has none.
+function Hero.Point(name)
+    if not Hero.model then return nil end
+    for _, point in ipairs(Hero.model:GetComponentsInChildren(Engine.Transform):ToTable()) do
+        if point.name == name then return point end
+    end
 end

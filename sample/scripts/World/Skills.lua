@@ -15,7 +15,7 @@ Map.left:Add(Skills, Skills.OnLeft)
 -- Answers false while the hero is not dressed or the skill's effects are still on their way.
 function Skills.Cast(name)
     if not Hero.model or not PerformanceManagerLua.IsReady(name) then return false end
-    local caster = { root = PlayerObject.root, avatar = Hero.avatar, blade = Hero.Blade, act = Hero.Act,
+    local caster = { root = PlayerObject.root, point = Hero.Point, blade = Hero.Blade, act = Hero.Act,
         camera = Meadow.follow }
     return PerformanceManagerLua.Play(name, caster) ~= -1
 end

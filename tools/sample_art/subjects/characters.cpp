@@ -1,6 +1,6 @@
-// The people of the meadow: the player's hero of two skinned parts, a blade for its hand, the villagers, a horse for
-// the rider, the cut-scene's barbarian, the skill's sparks and trail, and the sound of the swing. Figures are about 18
-// units tall and face +z.
+// The people of the meadow: the hero of each career, whole figures in its own colours with its own weapon in the right
+// hand, the villagers, a blade for the rider's hand and a horse for it to ride, the cut-scene's barbarian, the skill's
+// sparks and trail, and the sound of the swing. Figures are about 18 units tall and face +z.
 #include <string>
 
 #include "sample_art/gltf_writer.h"
@@ -19,6 +19,7 @@ constexpr int kRoot = GltfWriter::kRoot;
 struct Rig {
     GltfWriter nodes;
     int hip, chest, head, armR, armL, legR, legL;
+    int hand;  // the hard point of the right hand
 };
 
 Rig MakeRig() {
@@ -32,7 +33,10 @@ Rig MakeRig() {
     rig.legR = n.AddBone("leg_r", rig.hip, {1.9f, 0, 0});
     rig.legL = n.AddBone("leg_l", rig.hip, {-1.9f, 0, 0});
     n.AddNode("HP_head", rig.head, {0, 5, 0});
-    n.AddNode("HP_right", rig.armR, {0.2f, -4.4f, 0.6f}, {115, 0, 0});
+    rig.hand = n.AddNode("HP_right", rig.armR, {0.2f, -4.4f, 0.6f}, {115, 0, 0});
+    // The trail of a weapon in the hand runs between these.
+    n.AddNode("TrailBase", rig.hand, {0, 2.6f, 0});
+    n.AddNode("TrailTip", rig.hand, {0, 10.6f, 0});
     n.AddNode("HP_back", rig.chest, {0, 1.5f, -3.2f}, {0, 0, 150});
     n.AddNode("HP_hit", rig.chest, {0, 1, 0});
     n.AddNode("HP_ride", rig.hip, {0, -0.4f, 0});
@@ -107,24 +111,51 @@ void AddLower(const Rig& rig, GltfWriter& part, const Look& look) {
     }
 }
 
-// The hero wears two parts; an NPC's body is one.
-enum class Cut { Upper, Lower, Whole };
-
-std::string Part(const Rig& rig, const Look& look, Cut cut) {
+GltfWriter Figure(const Rig& rig, const Look& look) {
     GltfWriter part = rig.nodes;
-    if (cut != Cut::Lower) AddUpper(rig, part, look);
-    if (cut != Cut::Upper) AddLower(rig, part, look);
-    return part.Gltf();
+    AddUpper(rig, part, look);
+    AddLower(rig, part, look);
+    return part;
 }
 
-// A straight blade along +y, held at its grip; the trail runs between its two marks.
+// The weapons lie along +y from the grip, as the hand's hard point holds them. A straight blade:
+GltfWriter Sword() {
+    GltfWriter sword;
+    sword.AddBox({0, 6.2f, 0}, {0.5f, 8.6f, 1.3f}, Rgb(0xD8E2EE));
+    sword.AddBox({0, 6.2f, 0}, {0.6f, 8.6f, 0.3f}, Rgb(0xA8B6C8));
+    sword.AddBox({0, 1.6f, 0}, {0.9f, 0.7f, 3.6f}, Rgb(0xE0B040));
+    sword.AddBox({0, 0.4f, 0}, {0.7f, 2.2f, 0.7f}, Rgb(0x5A3420));
+    sword.AddEllipsoid({0, -0.9f, 0}, {1, 1, 1}, Rgb(0xE0B040));
+    return sword;
+}
+
+// A staff held below its middle, with a glowing stone between gold prongs at its head.
+GltfWriter Staff() {
+    GltfWriter staff;
+    const Color gold = Rgb(0xE8C45A);
+    staff.AddBox({0, 3.5f, 0}, {0.9f, 13, 0.9f}, Rgb(0x6A4028));
+    staff.AddBox({0, 9.9f, 0}, {1.4f, 0.8f, 1.4f}, gold);
+    for (const float side : {-1.f, 1.f}) staff.AddBox({side * 1.5f, 11.5f, 0}, {0.5f, 2.8f, 0.7f}, gold);
+    staff.AddEllipsoid({0, 11.7f, 0}, {2.6f, 2.8f, 2.6f}, Rgb(0x8FE6FF));
+    return staff;
+}
+
+// A bow across the hand, its limbs along z and its string behind, toward -y.
+GltfWriter Bow() {
+    GltfWriter bow;
+    constexpr float kHalfLength = 7.4f, kBend = 2.2f;
+    for (int step = -6; step <= 6; ++step) {
+        const float z = kHalfLength * static_cast<float>(step) / 6.5f, share = z / kHalfLength;
+        bow.AddEllipsoid({0, -kBend * share * share, z}, {0.8f, 0.9f, 1.7f}, Rgb(0x8A5630));
+    }
+    bow.AddBox({0, 0, 0}, {1.1f, 1.1f, 2.2f}, Rgb(0x4A2E1A));
+    bow.AddBox({0, -kBend, 0}, {0.15f, 0.15f, 2 * kHalfLength}, Rgb(0xF0EEDC));
+    return bow;
+}
+
+// The blade again as a static model, held at its grip, for the rider.
 std::string Blade() {
-    GltfWriter blade;
-    blade.AddBox({0, 6.2f, 0}, {0.5f, 8.6f, 1.3f}, Rgb(0xD8E2EE));
-    blade.AddBox({0, 6.2f, 0}, {0.6f, 8.6f, 0.3f}, Rgb(0xA8B6C8));
-    blade.AddBox({0, 1.6f, 0}, {0.9f, 0.7f, 3.6f}, Rgb(0xE0B040));
-    blade.AddBox({0, 0.4f, 0}, {0.7f, 2.2f, 0.7f}, Rgb(0x5A3420));
-    blade.AddEllipsoid({0, -0.9f, 0}, {1, 1, 1}, Rgb(0xE0B040));
+    GltfWriter blade = Sword();
     blade.AddNode("HP_right", kRoot, {0, 0.4f, 0});
     blade.AddNode("HP_back", kRoot, {0, 0.4f, 0});
     blade.AddNode("TrailBase", kRoot, {0, 2.6f, 0});
@@ -241,8 +272,21 @@ void MakeCharacters(const ArtFolder& folder) {
         {"sClipName": "ride", "AnimClipData": "moves.gltf#ride"}]})");
     write(people + "cloth.mat.json", R"({"shader": "Kavrix/Lit"})");
 
-    const Look hero{Rgb(0x2F4F9E), Rgb(0xF0C566), Rgb(0x27428A), Rgb(0xF2C9A0),
-                    Rgb(0x5A3A22), Rgb(0x3A3A48), Rgb(0x3A2A20)};
+    // The heroes, one for each career: the warrior in steel and red, the mage in violet, the ranger in green.
+    const Look warrior{Rgb(0x5C6E9E), Rgb(0xD8403A), Rgb(0x4A5A86), Rgb(0xF2C9A0),
+                       Rgb(0xD9622B), Rgb(0x3A3A48), Rgb(0x3A2A20)};
+    const Look mage{Rgb(0x6450C4), Rgb(0xF0C566), Rgb(0x4E3CA8), Rgb(0xF4D2B0),
+                    Rgb(0xC8B8F4), Rgb(0x3A2E62), Rgb(0x2A2040)};
+    const Look ranger{Rgb(0x3E9A5E), Rgb(0xA86A38), Rgb(0x2F7C4A), Rgb(0xF2C9A0),
+                      Rgb(0xF2C552), Rgb(0x5A4A32), Rgb(0x3A2A1A)};
+    const std::tuple<std::string, Look, GltfWriter> heroes[] = {
+        {"hero_warrior", warrior, Sword()}, {"hero_mage", mage, Staff()}, {"hero_ranger", ranger, Bow()}};
+    for (const auto& [name, look, weapon] : heroes) {
+        GltfWriter figure = Figure(rig, look);
+        figure.AddProp(weapon, rig.hand, rig.armR);
+        write(people + name + ".gltf", figure.Gltf());
+        write(people + name + "_bonenames.asset.json", rig.nodes.BoneNames());
+    }
     const Look farmer{Rgb(0x6E8B3D), Rgb(0xD9C9A0), Rgb(0x5C7432), Rgb(0xE8B890),
                       Rgb(0x8A6038), Rgb(0x6A5038), Rgb(0x3A2A20)};
     const Look herbalist{Rgb(0x9A3B52), Rgb(0xF1DFC0), Rgb(0x7E2E44), Rgb(0xF4D2B0),
@@ -252,11 +296,10 @@ void MakeCharacters(const ArtFolder& folder) {
     // The cut-scene's barbarian: a fur jerkin over bare arms.
     const Look barbarian{Rgb(0x7A5230), Rgb(0xE2D2A8), Rgb(0xD9A070), Rgb(0xD9A070),
                          Rgb(0xB0482A), Rgb(0x4A3A2A), Rgb(0x2A1C14)};
-    const std::tuple<std::string, Look, Cut> parts[] = {
-        {"hero_upper", hero, Cut::Upper},     {"hero_lower", hero, Cut::Lower}, {"farmer", farmer, Cut::Whole},
-        {"herbalist", herbalist, Cut::Whole}, {"rider", rider, Cut::Whole},     {"barbarian", barbarian, Cut::Whole}};
-    for (const auto& [name, look, cut] : parts) {
-        write(people + name + ".gltf", Part(rig, look, cut));
+    const std::pair<std::string, Look> others[] = {
+        {"farmer", farmer}, {"herbalist", herbalist}, {"rider", rider}, {"barbarian", barbarian}};
+    for (const auto& [name, look] : others) {
+        write(people + name + ".gltf", Figure(rig, look).Gltf());
         write(people + name + "_bonenames.asset.json", rig.nodes.BoneNames());
     }
 
