@@ -1,10 +1,8 @@
 #include "soak/measures.h"
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/lua/lua_manager.h"
 #include "engine/audio/audio_clip.h"
@@ -14,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/script/lua_machine.h"
+#include "support/resident_memory.h"
 
 namespace kavrix::soak {
 namespace {
@@ -45,27 +44,11 @@ std::int64_t NativeHeapKilobytes() {
     return static_cast<std::int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
-// Once the allocator has given back what it can, so that freed memory does not count.
-std::int64_t ResidentKilobytes() {
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 std::int64_t OpenDescriptors() {
     std::int64_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
     return count - 1;  // the listing's own
 }
-
-// The address sanitizer holds freed memory back for a while, and counts the heap itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryHeld = true;
-#else
-constexpr bool kMemoryHeld = false;
-#endif
 
 }  // namespace
 
@@ -82,8 +65,8 @@ const std::vector<Measure>& Measures() {
         {"audio clips", "", 2},
         {"Lua heap", " KB", 256},
         {"Lua references", "", 4},
-        {"native heap", " KB", kMemoryHeld ? -1 : 8 * 1024},
-        {"resident memory", " KB", kMemoryHeld ? -1 : 64 * 1024},
+        {"native heap", " KB", test::kFreedMemoryHeldBack ? -1 : 8 * 1024},
+        {"resident memory", " KB", test::kFreedMemoryHeldBack ? -1 : 64 * 1024},
         {"open descriptors", "", 2},
     };
     return measures;
@@ -105,7 +88,7 @@ Sample TakeSample() {
         sample[kLuaReferences] = lua->machine()->referenceCount();
     }
     sample[kNativeHeap] = NativeHeapKilobytes();
-    sample[kResident] = ResidentKilobytes();
+    sample[kResident] = test::ResidentKilobytes();
     sample[kDescriptors] = OpenDescriptors();
     return sample;
 }
