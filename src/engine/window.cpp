@@ -155,11 +155,15 @@ private:
         if (std::exchange(_focused, focused) != focused) Engine::NotifyFocus(focused);
     }
 
+    // Offscreen or paused, the picture is not shown, and its frame is ended all the same.
     void Present() {
-        if (_offscreen || _paused) return;
-        const Resolution display = Screen::currentResolution();
-        RenderDevice::Current().ShowScreen(FitPicture(display.width, display.height));
-        SDL_GL_SwapWindow(_surface.window());
+        RenderDevice& device = RenderDevice::Current();
+        if (!_offscreen && !_paused) {
+            const Resolution display = Screen::currentResolution();
+            device.ShowScreen(FitPicture(display.width, display.height));
+            SDL_GL_SwapWindow(_surface.window());
+        }
+        device.EndFrame();
     }
 
     bool _offscreen;

@@ -21,6 +21,7 @@
 #include "platform/sdk/orvo_function.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/sample_site.h"
+#include "support/resident_memory.h"
 #include "support/screen_test.h"
 #include "support/temp_directory.h"
 #include "tour/player.h"
@@ -481,6 +482,21 @@ TEST_F(SampleGame, TheCutScenePlaysToItsEndIsSkippedAndPlaysAgain) {
     player->Tap("WndForm_MainUITop/Story");
     player->WaitForText("守衛：旅人，歡迎來到我們的小院子！");
     EXPECT_LT(Vector3::Distance(camera.position(), {418, 30, 241}), 0.01f) << "no replay after the skip";
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+// Offscreen, each frame's picture is made and never shown, so no swap tells the driver that the frame has ended; one
+// that is not told keeps every frame's commands, about a megabyte a frame of this window.
+TEST_F(SampleGame, MemoryStaysFlatWhileTheAnnouncementsStayOpenOffscreen) {
+    if (kFreedMemoryHeldBack) GTEST_SKIP() << "the sanitizer holds freed memory back";
+    options.display = ClientDisplay::Offscreen;
+    Start();
+    AcceptDownload();
+    player->WaitFor("WndForm_Announcement/Close");
+    player->Wait(1);  // the window fades in, and its text is laid out
+    const std::int64_t before = ResidentKilobytes();
+    player->Wait(5);
+    EXPECT_LT(ResidentKilobytes() - before, 32 * 1024) << "kilobytes more after 300 frames";
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 

@@ -65,6 +65,9 @@ std::string GlText(GLenum name) {
     return text ? text : "";
 }
 
+// Past this a frame that has not been run is taken to be stuck, and the next one goes ahead.
+constexpr GLuint64 kLongestFrameWait = 1'000'000'000;  // nanoseconds
+
 class GlDevice : public RenderDevice {
 public:
     GlDevice() {
@@ -164,6 +167,17 @@ public:
         });
     }
 
+    // A frame is run while the next one is made, which then waits for it: offscreen, where no display keeps frames
+    // apart, the driver would otherwise queue as many as are made, and hold all that they use.
+    void EndFrame() override {
+        if (_lastFrameRun) {
+            glClientWaitSync(_lastFrameRun, 0, kLongestFrameWait);
+            glDeleteSync(_lastFrameRun);
+        }
+        _lastFrameRun = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+
     void CopyPixels(const PixelRect& area, GpuTexture& target) override {
         const auto& texture = static_cast<GlTexture&>(target);
         Aside(texture.framebuffer(), [&] {
@@ -222,6 +236,7 @@ private:
     GLuint _framebuffer = 0;
     GLuint _program = 0;
     GLuint _matrixTexture = 0;
+    GLsync _lastFrameRun = nullptr;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
 
     void ResizeScreen(int, int) override {}
     void ShowScreen(const PixelRect&) override {}
+    void EndFrame() override {}
 
 private:
     void UploadTexture(GpuTexture&, ByteView) override {}

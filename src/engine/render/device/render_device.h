@@ -137,6 +137,9 @@ public:
     // The screen's picture has a size of its own; showing it scales it into `area` of the window.
     virtual void ResizeScreen(int width, int height) = 0;
     virtual void ShowScreen(const PixelRect& area) = 0;
+    // Ends a frame, shown or not: its commands are handed over to be run, and the frame before it is waited for. The
+    // driver keeps commands, and all that they use, until they are handed over; a swap does that only when it shows.
+    virtual void EndFrame() = 0;
 
 private:
     virtual void UploadTexture(GpuTexture& texture, ByteView pixels) = 0;
