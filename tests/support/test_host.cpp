@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -10,6 +11,8 @@
 #include "support/temp_directory.h"
 
 namespace kavrix::test {
+
+using namespace std::chrono_literals;
 
 class TestHost::State {
 public:
@@ -33,6 +36,10 @@ public:
         } else if (fault == Fault::FlippedByte) {
             body[body.size() / 2] ^= 0x01;
             response.set_content(body, kContentType);
+        } else if (fault == Fault::Trickle) {
+            Trickle(path, body, response);
+        } else if (fault == Fault::Endless) {
+            SendForEver(path, body, response);
         } else {
             SendInHalves(path, body, fault, response);
         }
@@ -60,6 +67,33 @@ private:
             lock.unlock();
             return sink.write(body.data() + half, body.size() - half);
         });
+    }
+
+    void Trickle(const std::string& path, const std::string& body, httplib::Response& response) {
+        response.set_content_provider(body.size(), kContentType, [=, this](std::size_t, std::size_t, auto& sink) {
+            std::size_t sent = 0;
+            for (bool lifted = false; !lifted && sent < body.size(); ++sent) {
+                if (!sink.write(body.data() + sent, 1)) return false;
+                std::unique_lock lock(mutex);
+                lifted = faultsChanged.wait_for(lock, 1s, [&] { return faults[path] != Fault::Trickle; });
+            }
+            return sink.write(body.data() + sent, body.size() - sent);
+        });
+    }
+
+    void SendForEver(const std::string& path, const std::string& body, httplib::Response& response) {
+        response.set_chunked_content_provider(kContentType, [=, this](std::size_t, auto& sink) {
+            while (Current(path) == Fault::Endless) {
+                if (!sink.write(body.data(), body.size())) return false;
+            }
+            sink.done();
+            return true;
+        });
+    }
+
+    Fault Current(const std::string& path) {
+        std::scoped_lock lock(mutex);
+        return faults[path];
     }
 };
 

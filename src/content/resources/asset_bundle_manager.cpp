@@ -133,7 +133,9 @@ RequestFile::Source AssetBundleManager::BeginTransfer(const std::string& name, B
     } else {
         VQDebug::Log("=== RequestFile URL is: " + source.address());
     }
-    info.wwwRef = std::make_shared<WWWBundleRef>(info.file, BundleDownload::Cached(source, name, hash));
+    // The size list's entry bounds the transfer: the manifest lists no sizes.
+    const auto listedSize = static_cast<std::uint64_t>(ResMgr::Instance().GetBundleSize(name));
+    info.wwwRef = std::make_shared<WWWBundleRef>(info.file, BundleDownload::Cached(source, name, hash, listedSize));
     _sweepQueue.push_back(info.wwwRef);
     return builtIn ? RequestFile::Source::StreamingAssets : RequestFile::Source::PatchHost;
 }

@@ -1,8 +1,11 @@
 #include "engine/assets/bundle_download.h"
 
+#include <algorithm>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/zip_archive.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/web/download.h"
 
@@ -31,8 +34,8 @@ private:
 
 class CachedDownload : public BundleDownload, public std::enable_shared_from_this<CachedDownload> {
 public:
-    CachedDownload(DownloadSource source, std::string bundleName, const Hash128& hash)
-        : _source(std::move(source)), _bundleName(std::move(bundleName)), _hash(hash) {}
+    CachedDownload(DownloadSource source, std::string bundleName, const Hash128& hash, std::uint64_t statedSize)
+        : _source(std::move(source)), _bundleName(std::move(bundleName)), _hash(hash), _statedSize(statedSize) {}
 
     void CheckCache() {
         Background(
@@ -49,14 +52,24 @@ public:
     bool isDone() const override { return _done; }
     float progress() const override { return _done ? 1.f : _transfer ? _transfer->progress() : 0.f; }
     const std::string& error() const override { return _error; }
+    bool tooLarge() const override { return _tooLarge; }
 
 private:
     void Fetch() {
-        _transfer.emplace(_source, BundleCache::Receive(_bundleName, _hash), [this](const TransferResult& result) {
-            _error = result.error;
+        const std::uint64_t largest = LargestArrival(_statedSize);
+        const auto onEnd = [this, largest](const TransferResult& result) {
+            _tooLarge = result.tooLarge;
+            _error = _tooLarge ? Refusal(largest) : result.error;
             _done = !_error.empty();
             if (!_done) ReadIndex();
-        });
+        };
+        _transfer.emplace(_source, BundleCache::Receive(_bundleName, _hash), onEnd, largest);
+    }
+
+    std::string Refusal(std::uint64_t largest) const {
+        const std::string refused = Format("Refused the bundle {0}: more than {1} bytes arrived", _bundleName, largest);
+        return _statedSize ? Format("{0}, and its stated size is {1}", refused, _statedSize)
+                           : refused + ", and nothing states its size";
     }
 
     // Once it is open, the bundle no longer depends on its entry, which may be cleared or replaced.
@@ -83,22 +96,32 @@ private:
     DownloadSource _source;
     std::string _bundleName;
     Hash128 _hash;
+    std::uint64_t _statedSize;
     std::filesystem::path _entry = BundleCache::EntryPath(_bundleName, _hash);
     std::optional<Transfer> _transfer;
     // A worker fills it.
     std::shared_ptr<std::shared_ptr<Archive>> _archive = std::make_shared<std::shared_ptr<Archive>>();
     std::string _error;
     std::string _unreadable;
+    bool _tooLarge = false;
     bool _done = false;
 };
 
 }  // namespace
 
 std::shared_ptr<BundleDownload> BundleDownload::Cached(const DownloadSource& source, const std::string& bundleName,
-                                                       const Hash128& hash) {
-    const auto download = std::make_shared<CachedDownload>(source, bundleName, hash);
+                                                       const Hash128& hash, std::uint64_t statedSize) {
+    const auto download = std::make_shared<CachedDownload>(source, bundleName, hash, statedSize);
     download->CheckCache();
     return download;
+}
+
+std::uint64_t BundleDownload::LargestArrival(std::uint64_t statedSize) {
+    constexpr std::uint64_t kMegabyte = 1 << 20, kUnstated = 1024 * kMegabyte;
+    // Far past any real bundle, and far from overflowing the sum.
+    constexpr std::uint64_t kLargestStated = std::uint64_t{1} << 48;
+    const std::uint64_t stated = std::min(statedSize, kLargestStated);
+    return stated ? stated + stated / 2 + kMegabyte : kUnstated;
 }
 
 std::shared_ptr<BundleDownload> BundleDownload::Plain(const DownloadSource& source, const SizeBound& bound) {

@@ -22,9 +22,14 @@ struct SizeBound {
 class BundleDownload {
 public:
     // Through the bundle cache: an entry with this hash serves; a missing or damaged one is fetched from the source.
-    // Bytes that do not have the hash are an error, and are neither cached nor opened.
+    // Bytes that do not have the hash are an error, and are neither cached nor opened. The hash can only be checked
+    // once all has arrived, so until then the size that the bundle is said to have (0 when nothing says) bounds it:
+    // more than `LargestArrival` of it ends the transfer with an error, and nothing of it stays on the disk.
     static std::shared_ptr<BundleDownload> Cached(const DownloadSource& source, const std::string& bundleName,
-                                                  const Hash128& hash);
+                                                  const Hash128& hash, std::uint64_t statedSize);
+    // What is stated may be a little older than the bundle, which may then come to half again its stated size and a
+    // megabyte more. One whose size nobody states may have a gigabyte, far more than any bundle that a phone fetches.
+    static std::uint64_t LargestArrival(std::uint64_t statedSize);
     // Into memory, unchecked and past the cache: for manifests, which nothing else vouches for. Bytes past the bound's
     // packed size are an error, and so is a bundle that would unpack to more than the rest allows.
     static std::shared_ptr<BundleDownload> Plain(const DownloadSource& source, const SizeBound& bound);

@@ -1,8 +1,5 @@
 #include "engine/web/download.h"
 
-#include <atomic>
-
-#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/web/url.h"
@@ -11,32 +8,21 @@ namespace kavrix {
 namespace {
 
 struct MemorySink : TransferSink {
-    explicit MemorySink(std::size_t largest) : largest(largest) {}
+    void Write(ByteView piece) override { bytes.insert(bytes.end(), piece.begin(), piece.end()); }
 
-    void Write(ByteView piece) override {
-        if (piece.size() > largest - bytes.size()) {
-            tooLarge = true;
-            throw std::runtime_error(Format("The response is larger than {0} bytes", largest));
-        }
-        bytes.insert(bytes.end(), piece.begin(), piece.end());
-    }
-
-    const std::size_t largest;
     Bytes bytes;
-    // Read once the transfer has ended.
-    std::atomic<bool> tooLarge = false;
 };
 
 }  // namespace
 
 Download::Download(const DownloadSource& source, std::size_t largestBody) : _url(source.address()) {
-    const auto sink = std::make_shared<MemorySink>(largestBody);
-    _transfer = std::make_unique<Transfer>(source, sink, [this, sink](const TransferResult& result) {
+    const auto sink = std::make_shared<MemorySink>();
+    const auto onEnd = [this, sink](const TransferResult& result) {
         _result = result;
-        _tooLarge = sink->tooLarge;
         if (result.error.empty()) _body = std::move(sink->bytes);
         _transfer.reset();
-    });
+    };
+    _transfer = std::make_unique<Transfer>(source, sink, onEnd, largestBody);
 }
 
 std::shared_ptr<Download> Download::Get(std::string url) {

@@ -26,7 +26,7 @@ public:
     const std::string& error() const { return _result.error; }
     int responseCode() const { return _result.status; }
     // It has ended because the body went past its largest size.
-    bool tooLarge() const { return _tooLarge; }
+    bool tooLarge() const { return _result.tooLarge; }
 
     // Empty unless it has succeeded. The text is without a byte order mark.
     const Bytes& bytes() const { return _body; }
@@ -41,7 +41,6 @@ private:
     std::string _url;
     TransferResult _result;
     Bytes _body;
-    bool _tooLarge = false;
     std::unique_ptr<Transfer> _transfer;
 };
 

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/text.h"
 #include "engine/web/transfer_state.h"
@@ -23,6 +25,38 @@ constexpr int kWatchIntervalMs = 50;
 constexpr int kIdleIntervalMs = 60'000;
 
 bool IsSuccess(long status) { return status >= 200 && status < 300; }
+
+// Tells a transfer that moves too slowly ever to end from a slow one: over the last window, which slides on in
+// quarters, at least the slowest rate must have arrived.
+class PaceWatch {
+public:
+    explicit PaceWatch(const WebSettings& settings)
+        : _window(settings.slowWindow),
+          _least(static_cast<std::uint64_t>(static_cast<double>(settings.slowestRate) *
+                                            std::chrono::duration<double>(settings.slowWindow).count())) {}
+
+    bool IsTooSlow(RealTime::time_point now, std::uint64_t received) {
+        if (_marks.empty() || now - _marks.back().time >= _window / 4) _marks.push_back({now, received});
+        while (_marks.size() > 1 && now - _marks[1].time >= _window) _marks.pop_front();
+        const Mark& start = _marks.front();
+        return now - start.time >= _window && received - start.received < _least;
+    }
+
+    std::string Refusal() const {
+        return Format("Timeout was reached: less than {0} bytes arrived in {1} s", _least,
+                      std::chrono::duration<double>(_window).count());
+    }
+
+private:
+    struct Mark {
+        RealTime::time_point time;
+        std::uint64_t received;
+    };
+
+    std::chrono::milliseconds _window;
+    std::uint64_t _least;
+    std::deque<Mark> _marks;
+};
 
 }  // namespace
 
@@ -70,9 +104,13 @@ public:
 
     void EndIfAbandoned() {
         if (_ended) return;
+        const RealTime::time_point now = RealTime::now();
         if (_state->cancelled) {
             End(CURLE_ABORTED_BY_CALLBACK);
-        } else if (RealTime::now() - _lastArrival > _stallTimeout) {
+        } else if (now - _lastArrival > _stallTimeout) {
+            End(CURLE_OPERATION_TIMEDOUT);
+        } else if (_pace.IsTooSlow(now, _state->received)) {
+            _state->result.error = _pace.Refusal();
             End(CURLE_OPERATION_TIMEDOUT);
         }
     }
@@ -114,6 +152,7 @@ private:
     std::shared_ptr<TransferState> _state;
     std::unique_ptr<CURL, void (*)(CURL*)> _curl{curl_easy_init(), curl_easy_cleanup};
     std::chrono::milliseconds _stallTimeout = WebSettings::Current().stallTimeout;
+    PaceWatch _pace{WebSettings::Current()};
     RealTime::time_point _lastArrival = RealTime::now();
     bool _ended = false;
 };

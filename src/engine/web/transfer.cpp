@@ -7,6 +7,7 @@
 
 #include "engine/base/application.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/per_run.h"
 #include "engine/base/text.h"
@@ -45,6 +46,30 @@ void CopyFile(TransferState& state) {
     state.sink->Complete();
 }
 
+// Passes on no more than `largest` bytes.
+class BoundedSink : public TransferSink {
+public:
+    BoundedSink(std::shared_ptr<TransferSink> sink, std::uint64_t largest, std::atomic<bool>& tooLarge)
+        : _sink(std::move(sink)), _largest(largest), _tooLarge(tooLarge) {}
+
+    void Write(ByteView piece) override {
+        if (piece.size() > _largest - _taken) {
+            _tooLarge = true;
+            throw std::runtime_error(Format("The response is larger than {0} bytes", _largest));
+        }
+        _taken += piece.size();
+        _sink->Write(piece);
+    }
+
+    void Complete() override { _sink->Complete(); }
+
+private:
+    std::shared_ptr<TransferSink> _sink;
+    std::uint64_t _largest;
+    std::uint64_t _taken = 0;
+    std::atomic<bool>& _tooLarge;  // of the state that owns the sink
+};
+
 void RunAsJob(const std::shared_ptr<TransferState>& state, Jobs::Work work) {
     Jobs::Run(std::move(work), [state](const std::string& error) {
         state->result.error = error;
@@ -67,10 +92,12 @@ DownloadSource DownloadSource::StreamingAsset(std::string_view path) {
     return {isFull ? std::string(path) : folder + std::string(path), true};
 }
 
-Transfer::Transfer(const DownloadSource& source, std::shared_ptr<TransferSink> sink, Callback onEnd)
+Transfer::Transfer(const DownloadSource& source, std::shared_ptr<TransferSink> sink, Callback onEnd,
+                   std::uint64_t largest)
     : _state(std::make_shared<TransferState>()) {
     _state->address = source.address();
-    _state->sink = std::move(sink);
+    _state->sink =
+        largest == kUnbounded ? std::move(sink) : std::make_shared<BoundedSink>(std::move(sink), largest, _state->tooLarge);
     _state->onEnd = std::move(onEnd);
 
     if (source.isLocal()) {

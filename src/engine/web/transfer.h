@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +14,19 @@
 
 namespace kavrix {
 
+// The times are real time, as the far side knows no other.
 struct WebSettings {
-    // A transfer fails when nothing arrives for this long. It is real time, as the far side knows no other.
+    // A transfer fails when nothing arrives for this long,
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
+    // and when less than `slowestRate` bytes a second arrive over `slowWindow`, so that a host that sends a byte now and
+    // then cannot keep one going for ever. The window slides on in quarters; 0 bytes a second lets any pace go on.
+    //
+    // The slowest link that a phone still calls online, one slot of the oldest mobile data, carries about 1,100 bytes
+    // a second, some 370 for each of the three transfers that may share it. A transfer that is silent for half the
+    // window (30 s of silence fail it anyway) still brings 11 KB at that pace, half again the 7.5 KB that the window
+    // asks for; a host that sends a byte a second fails a minute after it began to trickle, at most 75 s.
+    std::uint64_t slowestRate = 128;
+    std::chrono::milliseconds slowWindow = std::chrono::seconds(60);
 
     static WebSettings& Current();
 };
@@ -49,8 +61,9 @@ public:
 };
 
 struct TransferResult {
-    std::string error;  // "" on success
-    int status = 0;     // the HTTP status; 0 when there was none
+    std::string error;      // "" on success
+    int status = 0;         // the HTTP status; 0 when there was none
+    bool tooLarge = false;  // it has failed because more bytes came than it takes
 };
 
 struct TransferState;
@@ -60,8 +73,12 @@ class Transfer {
 public:
     using Callback = std::function<void(const TransferResult&)>;
 
-    // `onEnd` runs once, in FramePhase::Loading; the sink is left alone from then on.
-    Transfer(const DownloadSource& source, std::shared_ptr<TransferSink> sink, Callback onEnd);
+    static constexpr std::uint64_t kUnbounded = std::numeric_limits<std::uint64_t>::max();
+
+    // `onEnd` runs once, in FramePhase::Loading; the sink is left alone from then on. A piece that would take the body
+    // past `largest` bytes fails the transfer, and the sink never sees it.
+    Transfer(const DownloadSource& source, std::shared_ptr<TransferSink> sink, Callback onEnd,
+             std::uint64_t largest = kUnbounded);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();

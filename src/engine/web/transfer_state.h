@@ -14,6 +14,7 @@ struct TransferState {
     std::atomic<bool> cancelled = false;
     std::atomic<std::uint64_t> received = 0;
     std::atomic<std::uint64_t> expected = 0;
+    std::atomic<bool> tooLarge = false;
 
     // The carrying thread's until it hands the transfer back.
     std::shared_ptr<TransferSink> sink;
@@ -24,6 +25,7 @@ struct TransferState {
 
     void Report() {
         sink.reset();
+        result.tooLarge = tooLarge;
         if (const auto callback = std::exchange(onEnd, nullptr)) callback(result);
     }
 };

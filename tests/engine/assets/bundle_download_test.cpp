@@ -6,6 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/assets/zip_archive.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/web/download.h"
 #include "pack/bundle_writer.h"
@@ -15,6 +16,7 @@ namespace kavrix::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -24,7 +26,7 @@ class BundleDownloadTest : public AssetsTest {
 protected:
     std::shared_ptr<BundleDownload> StartIcons() {
         return BundleDownload::Cached(DownloadSource::Web(content.BundleUrl("icon")), "icon",
-                                      content.BundleHash("icon"));
+                                      content.BundleHash("icon"), content.BundleBytes("icon").size());
     }
     std::string FetchIconText() {
         const auto bundle = Await(StartIcons())->assetBundle();
@@ -61,13 +63,27 @@ TEST_F(BundleDownloadTest, ABundleIsFetchedOnceForEachVersionAndTheLatestIsKept)
 }
 
 TEST_F(BundleDownloadTest, DamagedBundleIsNeverCached) {
-    const std::pair<Fault, const char*> cases[] = {
-        {Fault::NotFound, "404"}, {Fault::Cut, "partial"}, {Fault::FlippedByte, "hash"}, {Fault::Stall, "Timeout"}};
-    for (const auto& [fault, text] : cases) {
-        if (fault == Fault::Stall) WebSettings::Current().stallTimeout = std::chrono::milliseconds(100);
-        content.host().SetFault("Android/icon", fault);
+    const std::size_t size = content.BundleBytes("icon").size();
+    struct Case {
+        Fault fault;
+        std::string error;
+        WebSettings settings = {};
+    };
+    const Case cases[] = {
+        {Fault::NotFound, "404"},
+        {Fault::Cut, "partial"},
+        {Fault::FlippedByte, "hash"},
+        {Fault::Stall, "Timeout", {.stallTimeout = 100ms}},
+        {Fault::Trickle, "less than 200 bytes arrived in 0.2 s", {.slowestRate = 1000, .slowWindow = 200ms}},
+        {Fault::Endless, Format("Refused the bundle icon: more than {0} bytes arrived, and its stated size is {1}",
+                                BundleDownload::LargestArrival(size), size)},
+    };
+    for (const Case& each : cases) {
+        WebSettings::Current() = each.settings;
+        content.host().SetFault("Android/icon", each.fault);
         const auto download = Await(StartIcons());
-        EXPECT_THAT(download->error(), HasSubstr(text));
+        EXPECT_THAT(download->error(), HasSubstr(each.error));
+        EXPECT_EQ(download->tooLarge(), each.fault == Fault::Endless);
         EXPECT_FALSE(download->assetBundle());
         EXPECT_THAT(CachedFiles(), testing::IsEmpty());
     }
@@ -103,8 +119,8 @@ TEST_F(BundleDownloadTest, TheBuiltInCopyIsListedInItsManifestAndCheckedLikeAnyO
     EXPECT_THAT(manifest->GetAllAssetBundles(), testing::ElementsAre("icon"));
 
     const auto copy = DownloadSource::StreamingAsset("BundleData/icon");
-    EXPECT_THAT(Await(BundleDownload::Cached(copy, "icon", content.BundleHash("sound")))->error(), HasSubstr("hash"));
-    EXPECT_TRUE(Await(BundleDownload::Cached(copy, "icon", manifest->GetAssetBundleHash("icon")))->assetBundle());
+    EXPECT_THAT(Await(BundleDownload::Cached(copy, "icon", content.BundleHash("sound"), 0))->error(), HasSubstr("hash"));
+    EXPECT_TRUE(Await(BundleDownload::Cached(copy, "icon", manifest->GetAssetBundleHash("icon"), 0))->assetBundle());
     EXPECT_EQ(FetchIconText(), "first");
     EXPECT_EQ(Fetches(), 0);
 }
@@ -113,7 +129,7 @@ TEST_F(BundleDownloadTest, BytesThatAreNoBundleFailWhenTheyAreOpened) {
     content.host().Put("junk", "junk");
     const auto source = DownloadSource::Web(content.address() + "junk");
     EXPECT_ANY_THROW(Await(BundleDownload::Plain(source, kAnySize))->assetBundle());
-    EXPECT_ANY_THROW(Await(BundleDownload::Cached(source, "junk", Hash128::Of(AsBytes("junk"))))->assetBundle());
+    EXPECT_ANY_THROW(Await(BundleDownload::Cached(source, "junk", Hash128::Of(AsBytes("junk")), 4))->assetBundle());
 }
 
 TEST_F(BundleDownloadTest, APlainBundlePastItsBoundIsRefusedAsItArrivesOrBeforeItUnpacks) {

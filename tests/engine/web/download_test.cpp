@@ -45,10 +45,17 @@ TEST_F(DownloadTest, BringsTheBodyAlsoThroughARedirection) {
 
 TEST_F(DownloadTest, EveryFailureIsAnErrorWithoutABody) {
     host.Put("file", std::string(1000, 'x'));
-    const std::pair<Fault, const char*> cases[] = {
-        {Fault::NotFound, "404"}, {Fault::ServerError, "500"}, {Fault::Cut, "partial"}, {Fault::Stall, "Timeout"}};
-    for (const auto& [fault, text] : cases) {
-        if (fault == Fault::Stall) WebSettings::Current().stallTimeout = 100ms;
+    const std::tuple<Fault, const char*, WebSettings> cases[] = {
+        {Fault::NotFound, "404", {}},
+        {Fault::ServerError, "500", {}},
+        {Fault::Cut, "partial", {}},
+        {Fault::Stall, "Timeout", {.stallTimeout = 100ms}},
+        // Never silent for long, and never done.
+        {Fault::Trickle, "Timeout was reached: less than 200 bytes arrived in 0.2 s",
+         {.slowestRate = 1000, .slowWindow = 200ms}},
+    };
+    for (const auto& [fault, text, settings] : cases) {
+        WebSettings::Current() = settings;
         host.SetFault("file", fault);
         const auto download = Fetch(host.address() + "file?token=secret");
         EXPECT_THAT(download->error(), HasSubstr(text));
