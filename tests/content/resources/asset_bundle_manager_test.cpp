@@ -263,6 +263,10 @@ TEST_F(Bundles, AManifestThatCannotBeHadOrTrustedEndsTheApplication) {
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", content->BundleBytes("a")); }));
     EXPECT_TRUE(quitsAfter([&] { host().Put("Android/Android", ManifestBundle(unsafe)); }));
     EXPECT_TRUE(quitsAfter([&] { host().SetFault("Android/Android", Fault::NotFound); }));
+    EXPECT_TRUE(quitsAfter([&] {
+        WebSettings::Current() = {.slowestRate = 1000, .slowWindow = std::chrono::milliseconds(200)};
+        host().SetFault("Android/Android", Fault::Trickle);
+    }));
 }
 
 // The padding of a manifest costs the host nothing, since it packs to almost nothing; it is refused before it unpacks.

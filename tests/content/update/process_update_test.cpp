@@ -6,6 +6,7 @@
 #include "app/shell/scene_entry.h"
 #include "content/resources/res_mgr.h"
 #include "content/update/storage_permission.h"
+#include "engine/assets/bundle_cache.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -13,6 +14,7 @@
 #include "engine/canvas/text.h"
 #include "engine/device/url_opener.h"
 #include "engine/web/reachability.h"
+#include "engine/web/transfer.h"
 #include "net/net_receiver_lua.h"
 #include "support/game/shell_test.h"
 #include "ui/windows/wnd_form_loading_screen.h"
@@ -55,6 +57,7 @@ protected:
     // A new run of the installed application, up to the tap on its title.
     void Launch(PermissionAnswer storage = PermissionAnswer::Granted) {
         RestartEngine();
+        WebSettings::Current() = web;
         if (!content) Install(Sources());
         services = &InstallDesktopServices();
         services->permissions().Set(DesktopPermissions::kReadStorage, storage);
@@ -95,6 +98,7 @@ protected:
     DesktopServices* services = nullptr;
     std::shared_ptr<OpenedAddresses> opened = std::make_shared<OpenedAddresses>();
     std::shared_ptr<FixedReachability> network;
+    WebSettings web;  // of each run
     std::set<std::string> barTexts;
     int confirmations = 0;
     std::optional<QuickAction> shortcut;  // of the next launch
@@ -183,6 +187,31 @@ TEST_F(ProcessUpdateTest, EveryFailureOfTheHostEndsInTheErrorBox) {
         host().SetFault(each.path, Fault::None);
     }
     EXPECT_THAT(opened->all, IsEmpty());
+}
+
+TEST_F(ProcessUpdateTest, AHostThatTricklesOrNeverStopsEndsInTheErrorBoxWithNothingLeftInTheCache) {
+    web = {.slowestRate = 1000, .slowWindow = std::chrono::milliseconds(200)};
+    Install(Sources());
+    const auto incoming = [] {
+        std::error_code missing;
+        const std::filesystem::directory_iterator files(BundleCache::directory() / "incoming", missing);
+        return std::distance(begin(files), end(files));
+    };
+    for (const auto& [path, fault, error] :
+         {std::tuple{"PatchHostList.xml", Fault::Trickle, "LoadPatchList"},
+          {"Android/FileSize.txt", Fault::Trickle, "LoadBundleSizeState"},
+          {"Android/unload", Fault::Trickle, "Error, LuaScript Timeout was reached"},
+          {"Android/unload", Fault::Endless, "Error, LuaScript Refused the bundle unload: more than"},
+          {"Android/fx/fx_b", Fault::Endless, "Error, fx fx/fx_b Refused the bundle fx/fx_b: more than"}}) {
+        SCOPED_TRACE(path);
+        host().SetFault(path, fault);
+        Launch();
+        EXPECT_EQ(RunToEnd(), "error");
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        EXPECT_EQ(incoming(), 0);
+        ExpectQuitAfter("Close");
+        host().SetFault(path, Fault::None);
+    }
 }
 
 TEST_F(ProcessUpdateTest, ALostNetworkEndsInTheErrorBox) {
