@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/assets/asset_path.h"
 #include "engine/base/scope_exit.h"
@@ -16,9 +17,18 @@ namespace {
 // The archive is locked for one piece at a time, so a large file on a worker does not hold up a small one in the frame.
 constexpr std::uint64_t kPieceSize = 256 * 1024;
 
-// `makeSource` is given the error record to fill.
-template <class MakeSource>
-zip* Open(MakeSource makeSource) {
+// The library says "No such file" also of an index whose entry gives 4 GiB as its size or its place, the mark of a
+// figure that only a record of 64 bits holds, and that has no such record.
+std::string OpenError(zip_error_t& error, bool isThere) {
+    if (isThere && zip_error_code_zip(&error) == ZIP_ER_NOENT) {
+        return "the index is damaged: an entry states 4 GiB without the 64-bit record that must then give its size or place";
+    }
+    return zip_error_strerror(&error);
+}
+
+// `makeSource` is given the error record to fill; `isThere` tells a missing file from a damaged one.
+template <class MakeSource, class IsThere>
+zip* Open(MakeSource makeSource, IsThere isThere) {
     zip_error_t error;
     zip_error_init(&error);
     const ScopeExit endError([&] { zip_error_fini(&error); });
@@ -26,7 +36,7 @@ zip* Open(MakeSource makeSource) {
     zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (archive) return archive;
     zip_source_free(source);
-    throw std::runtime_error(zip_error_strerror(&error));
+    throw std::runtime_error(OpenError(error, isThere()));
 }
 
 }  // namespace
@@ -34,14 +44,18 @@ zip* Open(MakeSource makeSource) {
 void ZipArchive::Discard::operator()(zip* archive) const { zip_discard(archive); }
 
 ZipArchive::ZipArchive(const std::filesystem::path& file)
-    : _zip(Open([&](zip_error_t* error) { return zip_source_file_create(file.c_str(), 0, -1, error); })) {
+    : _zip(Open([&](zip_error_t* error) { return zip_source_file_create(file.c_str(), 0, -1, error); },
+                [&] {
+                    std::error_code unknown;
+                    return std::filesystem::exists(file, unknown);
+                })) {
     ReadIndex(kUnbounded);
 }
 
 ZipArchive::ZipArchive(Bytes content, std::uint64_t largestUnpacked)
-    : _content(std::move(content)), _zip(Open([this](zip_error_t* error) {
-          return zip_source_buffer_create(_content.data(), _content.size(), 0, error);
-      })) {
+    : _content(std::move(content)),
+      _zip(Open([this](zip_error_t* error) { return zip_source_buffer_create(_content.data(), _content.size(), 0, error); },
+                [] { return true; })) {
     ReadIndex(largestUnpacked);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_bundle_manifest.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/assets/zip_archive.h"
 #include "engine/scene/prefab.h"
 #include "pack/bundle_writer.h"
 #include "sample_assets.h"
@@ -165,6 +166,29 @@ TEST_F(AssetsTest, TheManifestListsDependenciesOnceAndRefusesUnsafeNames) {
         EXPECT_THROW(AssetBundleManifest(Entries{{name}}), LoadError) << name;
         EXPECT_THROW(AssetBundleManifest(Entries{{"a", {}, {name}}}), LoadError) << name;
     }
+}
+
+// The largest size that a plain index can state is the mark of one that only a 64-bit record holds.
+TEST_F(AssetsTest, AnIndexThatStatesFourGibibytesWithoutItsRecordIsRefusedForThat) {
+    std::string bytes = pack::WriteBundle({"hero"}, kHero);
+    constexpr std::size_t kUnpackedSize = 24;  // in the index's entry
+    const std::size_t entry = bytes.find("PK\1\2");
+    ASSERT_NE(entry, std::string::npos);
+    bytes.replace(entry + kUnpackedSize, 4, "\xFF\xFF\xFF\xFF");
+    const std::filesystem::path file = temp.Write("stated.zip", bytes);
+
+    const auto refusal = [](const std::function<void()>& open) {
+        try {
+            open();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("opened");
+    };
+    const auto damaged = testing::HasSubstr("states 4 GiB without the 64-bit record");
+    EXPECT_THAT(refusal([&] { ZipArchive(ToBytes(bytes), ZipArchive::kUnbounded); }), damaged);
+    EXPECT_THAT(refusal([&] { ZipArchive{file}; }), damaged);
+    EXPECT_EQ(refusal([&] { ZipArchive{temp.path() / "missing.zip"}; }), "No such file");
 }
 
 std::string Damaged(std::string bytes, std::mt19937& random) {
