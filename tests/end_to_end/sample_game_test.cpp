@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/resources/download_bounds.h"
 #include "content/resources/res_mgr.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/animation/animation.h"
@@ -18,6 +19,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/web/reachability.h"
+#include "engine/web/transfer.h"
 #include "platform/sdk/orvo_function.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
 #include "support/game/sample_site.h"
@@ -210,6 +212,61 @@ TEST_F(SampleGame, KillInADownloadIsFollowedByACleanStart) {
     EXPECT_THAT(DownloadedBundles(), testing::Contains("customfont"));
     EXPECT_THAT(player->errors(), IsEmpty());
     player.reset();
+}
+
+// A list that is too long, is no XML or never arrives is as good as none: the login says so, and reads it again when
+// tapped. The announcements' list only decides whether they open at once. Only a list that is no XML is an error.
+TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
+    struct Case {
+        const char* file;
+        std::string content;  // in place of the list; without one the list trickles
+        std::string error = "";
+    };
+    const auto oversized = [this](const std::string& file, const DownloadBound& bound) {
+        std::string list = *ReadFileText(site.host().folder() / file);
+        list.resize(bound.bytes + 1, ' ');
+        return list;
+    };
+    const Case cases[] = {
+        {"ServerList.xml", oversized("ServerList.xml", DownloadBounds::kServerList)},
+        {"ServerList.xml", "<servers><server", "The server list cannot be read: "},
+        {"ServerList.xml", ""},
+        {"Announcement.xml", oversized("Announcement.xml", DownloadBounds::kAnnouncements)},
+        {"Announcement.xml", "<announcements><announcement", "The announcements cannot be read: "},
+    };
+    Install();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file + (" " + each.content.substr(0, 20)));
+        const std::string intact = *ReadFileText(site.host().folder() / each.file);
+        each.content.empty() ? site.host().SetFault(each.file, Fault::Trickle)
+                             : site.host().Put(each.file, each.content);
+        Start([](DesktopServices&) {
+            WebSettings::Current() = {.slowestRate = 1000, .slowWindow = std::chrono::milliseconds(200)};
+        });
+        player->TolerateErrors();
+        if (each.file == std::string("ServerList.xml")) {
+            player->WaitForText("無法取得伺服器列表");
+            ReachLogin();
+        } else {
+            player->WaitForText("星落湖畔");
+            EXPECT_FALSE(player->Find("WndForm_Announcement"));
+            player->Tap("WndForm_LoginGame/Notice");
+            player->Tap("WndForm_Announcement/Close");
+        }
+        site.host().SetFault(each.file, Fault::None);
+        site.host().Put(each.file, intact);
+        if (!player->Sees("星落湖畔")) {
+            player->Tap("WndForm_LoginGame/Login");
+            player->WaitForText("星落湖畔");
+        }
+        player->Tap("WndForm_LoginGame/Login");
+        player->WaitFor("WndForm_CreateChar/Name");
+        const auto naming = testing::ElementsAre(testing::HasSubstr(each.error + "BaseProcLua."));
+        if (each.error.empty())
+            EXPECT_THAT(player->errors(), IsEmpty());
+        else
+            EXPECT_THAT(player->errors(), naming);
+    }
 }
 
 TEST_F(SampleGame, LostServerIsReconnectedAndOneThatStaysAwayLeadsBackToTheLogin) {

@@ -17,7 +17,7 @@ enum class Fault {
     None,
     NotFound,
     ServerError,
-    Cut,    // closes the connection after half of the body
+    Cut,      // closes the connection after half of the body
     Stall,    // sends half of the body, and the rest only when the fault is lifted
     Trickle,  // sends a byte a second, and the rest only when the fault is lifted
     Endless,  // sends the body again and again, without a length, until the fault is lifted

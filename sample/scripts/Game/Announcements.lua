@@ -2,9 +2,11 @@
 
 Announcements = { list = {} }
 
+-- A list that cannot be read is as good as none.
 function Announcements.Load(xml)
     Announcements.list = {}
-    BaseProcLua.ParsingAnnouncement(xml)
+    local isRead, problem = pcall(BaseProcLua.ParsingAnnouncement, xml)
+    if not isRead then Engine.Debug.LogError("The announcements cannot be read: " .. tostring(problem)) end
 end
 
 -- The times are seconds since 1970; an end of 0 is never reached.

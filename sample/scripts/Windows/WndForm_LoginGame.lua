@@ -6,11 +6,20 @@ local LAST_SERVER = "LastServer"
 
 local hasAnnounced = false
 
+-- The client reads neither list past this size, so that none is fetched.
+local LARGEST_LIST = 4 * 1024 * 1024
+
 -- Waits inside a routine. Answers nil when the download fails.
 local function fetch(address)
-    local download = Engine.Download.Get(address)
+    local download = Engine.Download.Get(address, LARGEST_LIST)
     while not download.isDone do coroutine.step() end
     return not download.error and download.text or nil
+end
+
+-- A list that cannot be read is as good as none, apart from the servers before a faulty one.
+local function readServers(window, list)
+    local isRead, problem = pcall(BaseProcLua.ParsingServerList, window, list)
+    if not isRead then Engine.Debug.LogError("The server list cannot be read: " .. tostring(problem)) end
 end
 
 function WndForm_LoginGame:OnOpen()
@@ -27,7 +36,7 @@ function WndForm_LoginGame:LoadLists()
         local announcements = fetch(ResourcesPath.PatchAnnounce)
         self.isLoading = false
         self:Refresh()
-        if servers then BaseProcLua.ParsingServerList(self, servers) end
+        if servers then readServers(self, servers) end
         if not self.server then WndForm_PopMessage.Show(Text(Texts.NoServerList)) end
         if announcements then Announcements.Load(announcements) end
         if #Announcements.list > 0 and not hasAnnounced then

@@ -21,7 +21,7 @@ constexpr std::uint64_t kPieceSize = 256 * 1024;
 // figure that only a record of 64 bits holds, and that has no such record.
 std::string OpenError(zip_error_t& error, bool isThere) {
     if (isThere && zip_error_code_zip(&error) == ZIP_ER_NOENT) {
-        return "the index is damaged: an entry states 4 GiB without the 64-bit record that must then give its size or place";
+        return "the index is damaged: an entry states 4 GiB, and has no 64-bit record of its true size or place";
     }
     return zip_error_strerror(&error);
 }
@@ -54,8 +54,9 @@ ZipArchive::ZipArchive(const std::filesystem::path& file)
 
 ZipArchive::ZipArchive(Bytes content, std::uint64_t largestUnpacked)
     : _content(std::move(content)),
-      _zip(Open([this](zip_error_t* error) { return zip_source_buffer_create(_content.data(), _content.size(), 0, error); },
-                [] { return true; })) {
+      _zip(Open(
+          [this](zip_error_t* error) { return zip_source_buffer_create(_content.data(), _content.size(), 0, error); },
+          [] { return true; })) {
     ReadIndex(largestUnpacked);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/web/download.h"
 
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/web/url.h"
@@ -25,8 +26,8 @@ Download::Download(const DownloadSource& source, std::size_t largestBody) : _url
     _transfer = std::make_unique<Transfer>(source, sink, onEnd, largestBody);
 }
 
-std::shared_ptr<Download> Download::Get(std::string url) {
-    return std::make_shared<Download>(DownloadSource::Web(std::move(url)));
+std::shared_ptr<Download> Download::Get(std::string url, std::size_t largestBody) {
+    return std::make_shared<Download>(DownloadSource::Web(std::move(url)), largestBody);
 }
 
 std::string Download::text() const { return std::string(WithoutByteOrderMark(AsText(_body))); }
@@ -38,7 +39,14 @@ void Download::Abort() {
 }
 
 void Download::Describe(Type<Download>& type) {
-    type.Static("Get", &Download::Get)
+    type.Static("Get", [](std::string url) { return Get(std::move(url)); })
+        .Static("Get",
+                [](std::string url, std::int64_t largestBody) {
+                    if (largestBody < 0 || largestBody > std::int64_t{kLargestBody}) {
+                        throw std::out_of_range(Format("A body may have from 0 to {0} bytes", kLargestBody));
+                    }
+                    return Get(std::move(url), static_cast<std::size_t>(largestBody));
+                })
         .Static("EscapeURL", &EscapeForm)
         .Static("UnEscapeURL", &UnescapeForm)
         .Property("url", &Download::url)

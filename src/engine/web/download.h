@@ -17,7 +17,7 @@ public:
 
     // A body of more than `largestBody` bytes ends the download with an error, and no more of it is kept.
     explicit Download(const DownloadSource& source, std::size_t largestBody = kLargestBody);
-    static std::shared_ptr<Download> Get(std::string url);
+    static std::shared_ptr<Download> Get(std::string url, std::size_t largestBody = kLargestBody);
 
     const std::string& url() const { return _url; }
     bool isDone() const { return !_transfer; }

@@ -96,8 +96,8 @@ Transfer::Transfer(const DownloadSource& source, std::shared_ptr<TransferSink> s
                    std::uint64_t largest)
     : _state(std::make_shared<TransferState>()) {
     _state->address = source.address();
-    _state->sink =
-        largest == kUnbounded ? std::move(sink) : std::make_shared<BoundedSink>(std::move(sink), largest, _state->tooLarge);
+    _state->sink = largest == kUnbounded ? std::move(sink)
+                                         : std::make_shared<BoundedSink>(std::move(sink), largest, _state->tooLarge);
     _state->onEnd = std::move(onEnd);
 
     if (source.isLocal()) {

@@ -18,8 +18,8 @@ namespace kavrix {
 struct WebSettings {
     // A transfer fails when nothing arrives for this long,
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(30);
-    // and when less than `slowestRate` bytes a second arrive over `slowWindow`, so that a host that sends a byte now and
-    // then cannot keep one going for ever. The window slides on in quarters; 0 bytes a second lets any pace go on.
+    // and when less than `slowestRate` bytes a second arrive over `slowWindow`, so that a host that sends a byte now
+    // and then cannot keep one going for ever. The window slides on in quarters; 0 bytes a second lets any pace go on.
     //
     // The slowest link that a phone still calls online, one slot of the oldest mobile data, carries about 1,100 bytes
     // a second, some 370 for each of the three transfers that may share it. A transfer that is silent for half the

@@ -185,7 +185,7 @@ TEST_F(AssetsTest, AnIndexThatStatesFourGibibytesWithoutItsRecordIsRefusedForTha
         }
         return std::string("opened");
     };
-    const auto damaged = testing::HasSubstr("states 4 GiB without the 64-bit record");
+    const auto damaged = testing::HasSubstr("states 4 GiB, and has no 64-bit record");
     EXPECT_THAT(refusal([&] { ZipArchive(ToBytes(bytes), ZipArchive::kUnbounded); }), damaged);
     EXPECT_THAT(refusal([&] { ZipArchive{file}; }), damaged);
     EXPECT_EQ(refusal([&] { ZipArchive{temp.path() / "missing.zip"}; }), "No such file");

@@ -119,7 +119,8 @@ TEST_F(BundleDownloadTest, TheBuiltInCopyIsListedInItsManifestAndCheckedLikeAnyO
     EXPECT_THAT(manifest->GetAllAssetBundles(), testing::ElementsAre("icon"));
 
     const auto copy = DownloadSource::StreamingAsset("BundleData/icon");
-    EXPECT_THAT(Await(BundleDownload::Cached(copy, "icon", content.BundleHash("sound"), 0))->error(), HasSubstr("hash"));
+    EXPECT_THAT(Await(BundleDownload::Cached(copy, "icon", content.BundleHash("sound"), 0))->error(),
+                HasSubstr("hash"));
     EXPECT_TRUE(Await(BundleDownload::Cached(copy, "icon", manifest->GetAssetBundleHash("icon"), 0))->assetBundle());
     EXPECT_EQ(FetchIconText(), "first");
     EXPECT_EQ(Fetches(), 0);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/scope_exit.h"
 #include "engine/web/url.h"
@@ -51,7 +52,8 @@ TEST_F(DownloadTest, EveryFailureIsAnErrorWithoutABody) {
         {Fault::Cut, "partial", {}},
         {Fault::Stall, "Timeout", {.stallTimeout = 100ms}},
         // Never silent for long, and never done.
-        {Fault::Trickle, "Timeout was reached: less than 200 bytes arrived in 0.2 s",
+        {Fault::Trickle,
+         "Timeout was reached: less than 200 bytes arrived in 0.2 s",
          {.slowestRate = 1000, .slowWindow = 200ms}},
     };
     for (const auto& [fault, text, settings] : cases) {
@@ -139,9 +141,16 @@ TEST_F(DownloadTest, ACertificateThatNobodyVouchesForIsRefused) {
 
 TEST_F(DownloadTest, ScriptsPollIt) {
     host.Put("list.xml", "<servers/>");
-    Lua("good = Engine.Download.Get('" + host.address() + "list.xml') bad = Engine.Download.Get('ftp://x/')");
-    ASSERT_TRUE(RunUntil([&] { return LuaError("assert(good.isDone and bad.isDone)").empty(); }));
+    const std::string list = "'" + host.address() + "list.xml'";
+    Lua(Format("good = Engine.Download.Get({0}) bad = Engine.Download.Get('ftp://x/')", list));
+    Lua(Format("fits = Engine.Download.Get({0}, 10) long = Engine.Download.Get({0}, 9)", list));
+    ASSERT_TRUE(RunUntil(
+        [&] { return LuaError("assert(good.isDone and bad.isDone and fits.isDone and long.isDone)").empty(); }));
     Lua("assert(good.error == nil and good.text == '<servers/>' and bad.error)");
+    Lua("assert(fits.text == '<servers/>' and long.error:find('larger than 9 bytes'))");
+    for (const char* bound : {"-1", "2^26 + 1"}) {
+        EXPECT_THAT(LuaError(Format("Engine.Download.Get({0}, {1})", list, bound)), HasSubstr("from 0 to")) << bound;
+    }
 }
 
 TEST(UrlTest, EscapesForAddressesAndForms) {
