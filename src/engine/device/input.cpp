@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/per_run.h"
@@ -74,6 +75,12 @@ void Input::RequestTextInput(const Rect& caret) {
 
 bool Input::textInputWanted() { return State().textInputFrames > 0; }
 Rect Input::textInputRect() { return State().textInputRect; }
+
+void Input::CoverScreen(const Rect& area) { State().coveringNext.push_back(area); }
+
+bool Input::IsCovered(Vector2 position) {
+    return std::ranges::any_of(State().covering, [&](const Rect& area) { return area.Contains(position); });
+}
 
 void InputFeed::KeyDown(KeyCode key) { Report(&InputState::PressKey, key); }
 void InputFeed::KeyUp(KeyCode key) { Report(&InputState::ReleaseKey, key); }

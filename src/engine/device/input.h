@@ -83,6 +83,12 @@ public:
     static bool textInputWanted();
     static Rect textInputRect();
 
+    // What is drawn over the screen outside the canvas, the immediate-mode GUI, names the areas that it shows in each
+    // frame that it shows them, and the pointer there is its own in the next frame: the event system sends nothing to
+    // the canvas under them, and counts the pointer as over the UI, so that the world behind hears nothing either.
+    static void CoverScreen(const Rect& area);
+    static bool IsCovered(Vector2 position);
+
     static void Describe(Type<Input>& type);
 };
 

@@ -19,6 +19,7 @@ void InputState::BeginFrame() {
     keystrokes.clear();
     _textTyped = false;
     textInputFrames = std::max(textInputFrames - 1, 0);
+    covering = std::exchange(coveringNext, {});
 
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) {

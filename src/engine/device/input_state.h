@@ -48,6 +48,8 @@ public:
     std::string composition;
     int textInputFrames = 0;  // for how many more frames text is wanted
     Rect textInputRect;
+    // The covered areas of this frame, and those named for the next one.
+    std::vector<Rect> covering, coveringNext;
 
     bool PressKey(KeyCode key);
     bool ReleaseKey(KeyCode key);

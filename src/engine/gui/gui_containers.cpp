@@ -26,6 +26,12 @@ ImVec2 CornerOf(const Rect& rect) {
 
 std::string WindowKey(int id) { return "###window" + std::to_string(id); }
 
+// The window that has just begun takes the pointer where it stands.
+void CoverWithWindow(const GuiSystem& gui) {
+    const ImRect room = ImGui::GetCurrentWindow()->Rect();
+    gui.Cover({room.Min.x, room.Min.y, room.GetWidth(), room.GetHeight()});
+}
+
 // A drag that began on the content scrolls it, and so presses no button; in a text field it selects instead.
 void ScrollByDragging() {
     const ImGuiContext& context = *ImGui::GetCurrentContext();
@@ -91,6 +97,7 @@ void Gui::Area(const Rect& rect, const Body& body) {
     ImGui::Begin(("area" + std::to_string(gui.NextId())).c_str(), nullptr,
                  kFixedWindow | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove);
     const ScopeExit close(ImGui::End);
+    CoverWithWindow(gui);
     gui.Fill(body);
 }
 
@@ -106,6 +113,7 @@ void Gui::Window(int id, Rect& rect, std::string_view title, const Body& body) {
     rect.x = ImGui::GetWindowPos().x;
     rect.y = ImGui::GetWindowPos().y;
     last->second = {rect.x, rect.y};
+    CoverWithWindow(gui);
     gui.Fill(body);
 }
 

@@ -57,8 +57,9 @@ public:
 
     float lineHeight() const { return _font.FontSize; }
 
-    void Draw(TextAnchor usualAlignment) const {
-        if (!ImGui::IsRectVisible(rect.Min, rect.Max)) return;
+    // Answers where the text stands, as far as it can be seen.
+    ImRect Draw(TextAnchor usualAlignment) const {
+        if (!ImGui::IsRectVisible(rect.Min, rect.Max)) return {};
         const Vector2 shares = AlignmentShares(_options.alignment.value_or(usualAlignment));
         const Vector2 spare = Vector2{rect.GetWidth() - _indent - _size.x, rect.GetHeight() - _size.y} - 2 * _padding;
         const ImVec2 corner{rect.Min.x + _indent + _padding.x + std::max(spare.x, 0.0f) * shares.x,
@@ -67,6 +68,16 @@ public:
         ImGui::GetWindowDrawList()->AddText(&_font, _font.FontSize, corner,
                                             ToImGui(_options.color.value_or(_gui.skin.textColor)), _text.begin(),
                                             _text.end(), _wrapWidth, &clip);
+        ImRect shown{corner, {corner.x + _size.x, corner.y + _size.y}};
+        shown.ClipWithFull(rect);
+        shown.ClipWithFull(ImGui::GetCurrentWindow()->ClipRect);
+        return shown;
+    }
+
+    // A pressable caption is listed with where its text stands.
+    void DrawShown(TextAnchor usualAlignment) const {
+        const ImRect shown = Draw(usualAlignment);
+        _gui.Show(_text, {shown.Min.x, shown.Min.y, shown.GetWidth(), shown.GetHeight()});
     }
 
     ImRect rect;
@@ -136,7 +147,7 @@ bool Gui::Tab(std::string_view text, bool selected, const GuiOptions& options) {
     Caption button(text, options, kPlatePadding);
     const bool pressed = button.Press();
     DrawPlate(button.rect, selected ? ImGuiCol_ButtonActive : button.face);
-    button.Draw(TextAnchor::MiddleCenter);
+    button.DrawShown(TextAnchor::MiddleCenter);
     return pressed;
 }
 
@@ -151,7 +162,7 @@ bool Gui::Toggle(std::string_view text, bool& on, const GuiOptions& options) {
         ImGui::RenderCheckMark(ImGui::GetWindowDrawList(), {corner.x + side / 5, corner.y + side / 5},
                                ImGui::GetColorU32(ImGuiCol_CheckMark), side * 3 / 5);
     }
-    toggle.Draw(TextAnchor::MiddleLeft);
+    toggle.DrawShown(TextAnchor::MiddleLeft);
     return pressed;
 }
 

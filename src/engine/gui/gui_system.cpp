@@ -6,6 +6,8 @@
 #include "engine/base/numbers.h"
 #include "engine/base/per_run.h"
 #include "engine/base/scope_exit.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/gui/gui_backend.h"
 #include "engine/scene/behaviour.h"
 
@@ -13,6 +15,9 @@ namespace kavrix {
 namespace {
 
 constexpr float kLongestSide = 1e5f;
+
+// From ImGui's screen space, whose y runs down.
+Rect OnScreen(const Rect& rect) { return {rect.x, Screen::height() - rect.yMax(), rect.width, rect.height}; }
 
 }  // namespace
 
@@ -37,6 +42,7 @@ void GuiSystem::RunPass() {
 
     // One empty frame follows the last drawn one, in which ImGui lets go of the focus.
     const bool drew = _drawing;
+    _shownButtons = std::exchange(_showing, {});
     if (std::exchange(_drewLastFrame, drew) && !drew) BeginFrame();
     if (!std::exchange(_drawing, false)) return;
     CloseContainer();
@@ -79,12 +85,20 @@ GuiDemand GuiSystem::Sized(GuiDemand demand, const GuiOptions& options) const {
     return demand;
 }
 
+// What stands on the screen itself, outside every window, covers it where it stands.
 Rect GuiSystem::Place(const GuiDemand& demand, const GuiOptions& options) {
     const GuiDemand sized = Sized(demand, options);
-    if (!options.at) return group().Take(sized);
-    const Vector2 corner = _containers.back().origin + SafePlace(*options.at);
-    return {corner.x, corner.y, sized.size.x, sized.size.y};
+    const Vector2 corner = options.at ? _containers.back().origin + SafePlace(*options.at) : Vector2{};
+    const Rect place = options.at ? Rect{corner.x, corner.y, sized.size.x, sized.size.y} : group().Take(sized);
+    if (_containers.size() == 1) Cover(place);
+    return place;
 }
+
+void GuiSystem::Show(std::string_view text, const Rect& place) {
+    if (place.width > 0 && place.height > 0) _showing.push_back({std::string(text), OnScreen(place)});
+}
+
+void GuiSystem::Cover(const Rect& room) const { Input::CoverScreen(OnScreen(room)); }
 
 Vector2 GuiSystem::SafePlace(Vector2 place) {
     const auto safe = [](float value) { return value > -kLongestSide ? std::min(value, kLongestSide) : -kLongestSide; };

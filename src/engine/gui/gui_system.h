@@ -27,6 +27,7 @@ public:
         std::string nextFocusedName;
         std::string wantedName;
         std::string nameToSelect;
+        std::string nameToEnd;
         std::string editedText;  // as the focused field left it
     };
 
@@ -58,6 +59,20 @@ public:
     // Runs `body` in a column that fills ImGui's current window.
     void Fill(const Gui::Body& body);
 
+    // A button as a drawn frame showed it: its text, and where that text stood on the screen (from the bottom left
+    // corner, as Input counts), clipped to what could be seen of it.
+    struct ShownButton {
+        std::string text;
+        Rect place;
+    };
+    // Those of the last frame that was drawn, for somebody at the screen, such as a tour, who aims at what a person
+    // reads. Empty when nothing was drawn.
+    const std::vector<ShownButton>& shownButtons() const { return _shownButtons; }
+    // Both take ImGui's screen space.
+    void Show(std::string_view text, const Rect& place);
+    // The pointer in that room is the GUI's in the next frame (Input::CoverScreen).
+    void Cover(const Rect& room) const;
+
     GuiSkin skin;
     Keyboard keyboard;
     // Where scroll views and windows were left, to tell the caller's moves from the user's.
@@ -82,6 +97,8 @@ private:
     std::deque<GuiGroup> _groups;
     std::vector<Container> _containers;
     std::unordered_map<Id, GuiGroup::Measure> _measures;
+    std::vector<ShownButton> _shownButtons;
+    std::vector<ShownButton> _showing;
     bool _inPass = false;
     bool _drawing = false;
     bool _drewLastFrame = false;

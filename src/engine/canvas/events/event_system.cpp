@@ -67,7 +67,10 @@ void EventSystem::SetSelectedGameObject(Handle<GameObject> selected) {
     }
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) { return GraphicRaycaster::CastAll(position); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) {
+    if (Input::IsCovered(position)) return {};
+    return GraphicRaycaster::CastAll(position);
+}
 
 RaycastResult EventSystem::Raycast(Vector2 position) {
     const auto hits = RaycastAll(position);

@@ -19,12 +19,14 @@ public:
     // Sends the deselect and the select. A call from one of their handlers takes effect when they are done.
     void SetSelectedGameObject(Handle<GameObject> selected);
 
-    // The hits of all ray casters at a screen point, the front-most first.
+    // The hits of all ray casters at a screen point, the front-most first; none where the immediate-mode GUI covers the
+    // screen (Input::IsCovered).
     static std::vector<RaycastResult> RaycastAll(Vector2 position);
     // The front-most hit; not valid when there is none.
     static RaycastResult Raycast(Vector2 position);
 
-    // For the touch of that finger id; for -1, the mouse or any finger.
+    // For the touch of that finger id; for -1, the mouse or any finger. A pointer where the immediate-mode GUI covers
+    // the screen is over the UI too.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     static void Describe(Type<EventSystem>& type);

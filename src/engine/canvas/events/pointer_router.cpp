@@ -68,9 +68,11 @@ void PointerRouter::CancelAll() {
 // A touch still counts in the frame in which it ends, when scripts decide whether it was a tap on the world.
 bool PointerRouter::IsOverGameObject(int pointerId) const {
     const auto isOver = [](const Pointer& pointer) { return pointer.data().pointerCurrentRaycast.isValid(); };
-    if (pointerId < 0 && isOver(_mouse[0])) return true;
+    const bool mouseCovered = Input::mousePresent() && Input::IsCovered(Input::mousePosition().xy());
+    if (pointerId < 0 && (isOver(_mouse[0]) || mouseCovered)) return true;
     return std::ranges::any_of(Input::touches(), [&](const Touch& touch) {
         if (pointerId >= 0 && touch.fingerId != pointerId) return false;
+        if (Input::IsCovered(touch.position)) return true;
         if (touch.fromMouse) return isOver(_mouse[0]);
         const auto finger = _fingers.find(touch.fingerId);
         return finger != _fingers.end() && isOver(finger->second);
