@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/per_run.h"
 #include "engine/device/input.h"
@@ -19,6 +20,9 @@ struct Edit {
     // While a field has the keyboard ImGui works on a copy, which has to be told of a change by the caller.
     std::optional<std::string> replacement;
     bool selectAll = false;
+    // A field that the caller gives the keyboard, with its text, has the caret after that text.
+    bool caretToEnd = false;
+    bool caretPlaced = false;
 
     static int Callback(ImGuiInputTextCallbackData* data) {
         Edit& edit = *static_cast<Edit*>(data->UserData);
@@ -32,6 +36,10 @@ struct Edit {
             data->InsertChars(0, edit.replacement->c_str());
         }
         if (edit.selectAll) data->SelectAll();
+        if (std::exchange(edit.caretToEnd, false)) {
+            data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+            edit.caretPlaced = true;
+        }
         return 0;
     }
 };
@@ -65,8 +73,11 @@ bool Field(std::string& text, const GuiOptions& options, ImGuiInputTextFlags fla
     }
     if (!name.empty() && keyboard.wantedName == name) {
         keyboard.wantedName.clear();
+        if (keyboard.nameToSelect != name) keyboard.nameToEnd = name;
         if (ImGui::GetActiveID() != id) ImGui::SetKeyboardFocusHere();
     }
+    // ImGui gives the keyboard in the next frame, and calls back only once the field has it.
+    edit.caretToEnd = !name.empty() && keyboard.nameToEnd == name;
 
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, padding);
     ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
@@ -77,6 +88,7 @@ bool Field(std::string& text, const GuiOptions& options, ImGuiInputTextFlags fla
     ImGui::PopStyleVar();
     ImGui::PopFont();
 
+    if (edit.caretPlaced) keyboard.nameToEnd.clear();
     if (ImGui::GetActiveID() == id) {
         keyboard.nextFocusedName = name;
         keyboard.editedText = text;
