@@ -66,7 +66,7 @@ function Meadow:OnEntered()
     Meadow.follow = ThirdPersonCamera.New()
     Meadow.follow:Start()
     Meadow.follow:ResetCameraTransform(root.rotation, 0, 1)
-    Meadow.walk, Meadow.press = nil, nil
+    Meadow.walk, Meadow.press, Meadow.pinch = nil, nil, nil
     UpdateBeat:Add(Meadow.Tick, Meadow)
     FixedUpdateBeat:Add(Meadow.Follow, Meadow)
 end
@@ -178,10 +178,10 @@ local function step(walk, root, dt)
     return walk.next <= #walk.points
 end
 
--- A short touch is a tap; one that moves turns the camera.
-function Meadow:HearPointer()
+-- A short touch is a tap; one that moves turns the camera. A press that a window takes is the window's.
+function Meadow:HearPointer(events)
     local pointer = Input.mousePosition
-    if Input.GetMouseButtonDown(0) and not Engine.EventSystem.current:IsPointerOverGameObject() then
+    if Input.GetMouseButtonDown(0) and not events:IsPointerOverGameObject() then
         self.press = { from = pointer, last = pointer, dragging = false }
     end
     local press = self.press
@@ -199,16 +199,22 @@ function Meadow:HearPointer()
     end
 end
 
-function Meadow:HearZoom()
+-- The wheel over a window, and a pinch that begins with a finger on one, are the window's.
+function Meadow:HearZoom(events)
     local wheel = Input.mouseScrollDelta.y
-    if wheel ~= 0 then self.follow:CameraZoom(-8 * wheel) end
-    if Input.touchCount == 2 then
-        local a, b = Input.GetTouch(0).position, Input.GetTouch(1).position
-        local spread = (a - b).magnitude
-        if self.spread then self.follow:CameraZoom((self.spread - spread) * 0.2) end
-        self.spread = spread
-    else
-        self.spread = nil
+    if wheel ~= 0 and not events:IsPointerOverGameObject() then self.follow:CameraZoom(-8 * wheel) end
+    if Input.touchCount ~= 2 then
+        self.pinch = nil
+        return
+    end
+    local a, b = Input.GetTouch(0), Input.GetTouch(1)
+    local spread = (a.position - b.position).magnitude
+    if not self.pinch then
+        local onWindow = events:IsPointerOverGameObject(a.fingerId) or events:IsPointerOverGameObject(b.fingerId)
+        self.pinch = { spread = spread, world = not onWindow }
+    elseif self.pinch.world then
+        self.follow:CameraZoom((self.pinch.spread - spread) * 0.2)
+        self.pinch.spread = spread
     end
 end
 
@@ -219,11 +225,13 @@ function Meadow:Tick()
     if self.walk and not step(self.walk, root, Engine.Time.deltaTime) then
         self.walk, PlayerObject.isMoving = nil, false
     end
-    if self.held then
-        self.press = nil
+    -- While the console is open the game has no event system, and hears nothing.
+    local events = Engine.EventSystem.current
+    if self.held or not events then
+        self.press, self.pinch = nil, nil
     else
-        if Input.touchCount < 2 then self:HearPointer() else self.press = nil end
-        self:HearZoom()
+        if Input.touchCount < 2 then self:HearPointer(events) else self.press = nil end
+        self:HearZoom(events)
     end
     if Input.GetKeyDown(Engine.KeyCode.F2) then Meadow.ShowTiles(not Meadow.overlay) end
     if Meadow.overlay then Meadow.overlay:UpdatePlayerPos(root.position) end
