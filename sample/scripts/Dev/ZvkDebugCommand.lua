@@ -45,9 +45,15 @@ define("say", "says the rest of the line in the chat", function(words)
     Sender.Chat(table.concat(words, " "))
 end)
 
--- The console's texture page shows its pictures in this window, on the system layer.
-define("comparetextures", "opens the texture comparison window", function()
-    BaseProcLua.GetProxyWndForm(Layer.System):CreateWndForm(WndForm_CompareTexture, nil, false)
+-- The console's texture page shows its pictures in this window, on the system layer; the same command takes it away,
+-- and shows it again when the page's "Clear" has hidden it.
+local compared
+define("comparetextures", "opens or closes the texture comparison window", function()
+    if compared and not compared.isDestroy then
+        if compared:IsShow() then compared:Destroy() else compared:SetShow(true) end
+        return
+    end
+    compared = BaseProcLua.GetProxyWndForm(Layer.System):CreateWndForm(WndForm_CompareTexture, nil, false)
 end)
 
 -- The account SDK's demo panel, over the game; the same command takes it away.

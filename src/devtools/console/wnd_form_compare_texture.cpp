@@ -20,6 +20,12 @@ void WndForm_CompareTexture::SetTextureData(bool bShow, bool bLeft, const std::s
     if (image) image->SetTexture(texture);
 }
 
+bool WndForm_CompareTexture::V_ProcessKeyClick(KeyCode key) {
+    if (key != KeyCode::Escape) return false;
+    Destroy();
+    return true;
+}
+
 void WndForm_CompareTexture::Describe(Type<WndForm_CompareTexture>& type) {
     type.Extends<WndForm>()
         .Field("_TextLeft", &WndForm_CompareTexture::_TextLeft, Native)

@@ -1,5 +1,6 @@
-// Two textures side by side, each with its caption: the console's texture page puts them here. It is opened by id on
-// the system layer, by the scripts or a developer, and stays until it is closed.
+// Two textures, each with its caption, on panels at the two sides of the screen, which leave the middle to the game's
+// dialogs: the console's texture page puts them here. It is opened by id on the system layer, by the scripts or a
+// developer, and stays until it is closed.
 #pragma once
 
 #include "ui/windows/findable_wnd_form.h"
@@ -23,6 +24,8 @@ public:
 private:
     bool V_Create(const ArgList& args) override { return FindableWndForm::V_Create(args); }
     void V_Update(float) override {}
+    // Escape closes it; it takes no other key.
+    bool V_ProcessKeyClick(KeyCode key) override;
 
     Handle<Text> _TextLeft;
     Handle<Text> _TextRight;
