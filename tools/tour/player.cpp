@@ -17,8 +17,7 @@
 #include "engine/canvas/rect_transform_utility.h"
 #include "engine/canvas/text.h"
 #include "engine/device/input.h"
-#include "engine/device/screen.h"
-#include "engine/gui/gui.h"
+#include "engine/gui/gui_system.h"
 #include "engine/reflect/type.h"
 #include "engine/render/render_loop.h"
 #include "tour/window_hand.h"
@@ -29,6 +28,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kFrameSeconds = 1.0 / 30;
+// How far apart two fingers come down for a pinch.
+constexpr float kPinchStart = 40;
 // In real time, and enough for a sanitized build on a busy machine.
 constexpr auto kPatience = 120s;
 
@@ -257,7 +258,13 @@ void Player::StepUntilSeen() {
 
 void Player::Type(const std::string& path, const std::string& text) {
     Tap(path);
-    Perform(SimulatedUser::TypeText(text));
+    TypeText(text);
+}
+
+void Player::TypeText(const std::string& text) {
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::TypeText(text));
+    _windowHand->Type(text);
+    StepUntilSeen();
 }
 
 void Player::Drag(const std::string& path, Vector2 distance) {
@@ -269,7 +276,62 @@ void Player::Drag(const std::string& path, Vector2 distance) {
     Perform(SimulatedUser::Drag(from, from.position + distance));
 }
 
-void Player::PressKey(KeyCode key) { Perform(SimulatedUser::PressKey(key)); }
+void Player::PressKey(KeyCode key) {
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::PressKey(key));
+    _windowHand->PressKey(key);
+    StepUntilSeen();
+}
+
+void Player::Scroll(ScreenPoint point, float notches) {
+    if (_hand == Hand::Feed) {
+        InputFeed::MouseMove(point.position);
+        InputFeed::Wheel({0, notches});
+    } else {
+        _windowHand->MoveMouse(point.position);
+        _windowHand->TurnWheel({0, notches});
+    }
+    StepUntilSeen();
+}
+
+void Player::Pinch(ScreenPoint point, float spread) {
+    constexpr int kFrames = 8;
+    if (_hand == Hand::Mouse) throw std::logic_error("a mouse cannot pinch");
+    const Vector2 middle = point.position;
+    const Vector2 apart{spread / 2, 0}, beside{kPinchStart / 2, 0};
+    for (const int finger : {0, 1}) {
+        const Vector2 start = finger == 0 ? middle - beside : middle + beside;
+        _hand == Hand::Feed ? InputFeed::TouchDown(finger, start) : _windowHand->PutFinger(start, finger);
+        StepUntilSeen();
+    }
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const Vector2 away = apart * (static_cast<float>(frame) / kFrames);
+        for (const int finger : {0, 1}) {
+            const Vector2 at = finger == 0 ? middle - beside - away : middle + beside + away;
+            _hand == Hand::Feed ? InputFeed::TouchMove(finger, at) : _windowHand->MoveFinger(at, finger);
+        }
+        StepUntilSeen();
+    }
+    for (const int finger : {0, 1}) {
+        const Vector2 end = finger == 0 ? middle - beside - apart : middle + beside + apart;
+        _hand == Hand::Feed ? InputFeed::TouchUp(finger, end) : _windowHand->LiftFinger(finger);
+    }
+    StepUntilSeen();
+}
+
+void Player::TapGuiButton(std::string_view text) {
+    std::optional<Rect> place;
+    WaitUntil("the button " + std::string(text), [&] {
+        const GuiSystem* gui = FindPerRun<GuiSystem>();
+        if (!gui) return false;
+        const auto& shown = gui->shownButtons();
+        const auto button = std::ranges::find_if(shown, [&](const auto& each) {
+            return each.text == text || each.text.starts_with(std::string(text) + " ");
+        });
+        if (button != shown.end()) place = button->place;
+        return button != shown.end();
+    });
+    TapAt(place->center());
+}
 
 void Player::SavePicture(const std::filesystem::path& file) {
     WriteFileAtomically(file, ScreenCapture::ReadScreen().EncodePng(false));

@@ -57,9 +57,22 @@ public:
     // A tap at the middle of what a person sees of the immediate-mode GUI's button, tab or toggle with this text.
     void TapGui(const std::string& text);
     void Type(const std::string& path, const std::string& text);
+    // Into what has the keyboard, as a quick typist or an input method does: by hand, one event for each character,
+    // all in one frame.
+    void TypeText(const std::string& text);
     // From the middle of the object, by that many units of the screen.
     void Drag(const std::string& path, Vector2 distance);
     void PressKey(KeyCode key);
+    // The wheel, by that many notches away from the user, with the mouse over the point.
+    void Scroll(ScreenPoint point, float notches);
+    // Two fingers that come down beside each other at the point and move apart by `spread` units of the screen. A
+    // mouse has no second finger.
+    void Pinch(ScreenPoint middle, float spread);
+    // A button of the immediate-mode GUI, found once it is shown by its text or the first words of it, and tapped on
+    // that text.
+    void TapGuiButton(std::string_view text);
+
+    Hand hand() const { return _hand; }
 
     void SavePicture(const std::filesystem::path& file);
 

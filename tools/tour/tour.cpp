@@ -2,8 +2,10 @@
 
 #include "devtools/console/debug_console.h"
 #include "devtools/tests/demo.h"
+#include "engine/base/format.h"
 #include "engine/canvas/events/simulated_user.h"
 #include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 
 namespace kavrix::tour {
@@ -139,6 +141,24 @@ void Story(Player& player) {
 // The second shot, closer, as the herbalist speaks; the game's windows come back when the story has ended.
 void StoryClose(Player& player) { player.Wait(2.1); }
 
+// How far the camera stands from the traveller, which the wheel and a pinch on the world change.
+float CameraDistance(Player& player) {
+    const auto camera = GameObject::FindWithTag("MainCamera");
+    return Vector3::Distance(camera->transform().position(), Traveller(player));
+}
+
+// The wheel over the bag's record, or a pinch on it, is the record's: the camera behind the bag stays where it is.
+void ZoomOverTheRecord(Player& player) {
+    const ScreenPoint record(player.WaitFor("WndForm_Bag/List"));
+    const float before = CameraDistance(player);
+    player.hand() == Hand::Finger ? player.Pinch(record, 200) : player.Scroll(record, -2);
+    player.Wait(kSettle);
+    if (std::abs(CameraDistance(player) - before) > 0.5f) {
+        throw std::runtime_error(
+            Format("the camera moved from {0:0.#} to {1:0.#} behind the bag", before, CameraDistance(player)));
+    }
+}
+
 // Flicks to the second page and back, looks down the record, and drinks a potion, which then cools down.
 void Bag(Player& player) {
     player.Tap("WndForm_MainUITop/Bag");
@@ -152,11 +172,12 @@ void Bag(Player& player) {
     player.Tap("WndForm_Bag/Slot1");
     player.Tap("WndForm_Bag/Slot1");
     player.Wait(1.5);
+    ZoomOverTheRecord(player);
 }
 
 // As a person types: the field takes the keyboard back a moment after each line.
 void TypeLine(Player& player, const std::string& line) {
-    player.Perform(SimulatedUser::TypeText(line));
+    player.TypeText(line);
     player.PressKey(KeyCode::Return);
     player.Wait(kSettle);
 }
@@ -168,6 +189,58 @@ bool ConsoleShows(std::string_view text) {
            });
 }
 
+// Throws unless the hero stands where it stood.
+void ExpectStill(Player& player, Vector3 stood, const std::string& after) {
+    player.Wait(0.5);
+    const float moved = (Traveller(player) - stood).magnitude();
+    if (moved > 0.1f) throw std::runtime_error(Format("the hero walked {0:0.#} after {1}", moved, after));
+}
+
+// The console's window, from the bottom left corner of the screen.
+ScreenPoint OnConsole(Vector2 share) {
+    const Rect window = DebugConsole::Instance()->windowRect();
+    return Vector2{window.x + share.x * window.width, Screen::height() - window.y - share.y * window.height};
+}
+
+// A person clicks about the open console: its tabs, its log, the wheel there, and its buttons, the last of which gives
+// the keyboard back to its line. Nothing of it reaches the world behind, and no script fails.
+void ClickInTheConsole(Player& player) {
+    const Vector3 stood = Traveller(player);
+    player.TapGuiButton("Watched Vars");
+    player.TapGuiButton("Log");
+    const ScreenPoint log = OnConsole({0.5f, 0.4f});
+    player.TapAt(log);
+    const float before = CameraDistance(player);
+    player.Scroll(log, 2);
+    if (std::abs(CameraDistance(player) - before) > 0.5f) throw std::runtime_error("the wheel in the console zoomed");
+    player.TapGuiButton("log on");
+    ExpectStill(player, stood, "clicks in the console");
+}
+
+std::string ConsoleLine() { return DebugConsole::Instance()->inputString(); }
+
+void ExpectConsoleLine(const std::string& line) {
+    if (ConsoleLine() != line) throw std::runtime_error("the console's line reads \"" + ConsoleLine() + "\"");
+}
+
+// A picked completion and a line from the history leave the caret at the end, where typing goes on.
+void CompleteAndRecall(Player& player) {
+    player.TypeText("gm_");
+    player.TapGuiButton("gm_level");
+    player.Wait(kSettle);
+    player.TypeText(" 12");
+    ExpectConsoleLine("gm_level 12");
+    player.PressKey(KeyCode::Return);
+    player.Wait(kSettle);
+    player.TapGuiButton("UP");
+    player.Wait(kSettle);
+    player.TypeText("3");
+    ExpectConsoleLine("gm_level 123");
+    player.PressKey(KeyCode::Backspace);
+    player.PressKey(KeyCode::Return);  // the same level again
+    player.Wait(kSettle);
+}
+
 // The developer's console over the game: a GM command answered by the server, a command of the scripts, one of the
 // console's own, and the completion of what is being typed.
 void Console(Player& player) {
@@ -175,23 +248,31 @@ void Console(Player& player) {
     player.Wait(kSettle);
     player.PressKey(KeyCode::BackQuote);
     player.Wait(kSettle);
-    DebugConsoleBaseBehaviour::SetStopLog(false);  // as its "log on" button does
+    ClickInTheConsole(player);  // among the clicks, "log on"
     TypeLine(player, "gm_level 12");
     TypeLine(player, "gm_who");
     TypeLine(player, "luaheap");
     TypeLine(player, "memsize");
     player.WaitUntil("the server's answer to gm_who", [] { return ConsoleShows("[GM] In the game: "); });
-    player.Perform(SimulatedUser::TypeText("gm_"));
+    CompleteAndRecall(player);
+    player.TypeText("gm_");
     player.Wait(kSettle);
 }
 
 // The demo's one-click account, whose answer and the player's infos after it fill the demo's header.
 void OneClickAccount(Player& player) {
-    player.TapGui("體驗帳號立即玩(產生密碼)");
+    player.TapGuiButton("體驗帳號立即玩(產生密碼)");
     player.WaitUntil("the player's infos in the demo's header", [] {
         const Demo::Shared& shown = Demo::shared();
         return !shown._playerId.empty() && !shown._platform.empty();
     });
+}
+
+// The demo's panel takes the taps on it: the tab that is shown, over the meadow.
+void TapTheDemo(Player& player) {
+    const Vector3 stood = Traveller(player);
+    player.TapGuiButton("Orvo");
+    ExpectStill(player, stood, "a tap on the SDK demo");
 }
 
 // The account SDK's demo, which the console opens over the game; the console is closed again.
@@ -202,6 +283,7 @@ void SdkDemo(Player& player) {
     player.WaitUntil("the SDK demo", [] { return !DebugConsole::IsOpen() && GameObject::Find("Demo"); });
     OneClickAccount(player);
     player.Wait(kSettle);
+    TapTheDemo(player);
 }
 
 // The skill editor, which the console opens over the game, its tree of the first presentation unfolded.

@@ -12,7 +12,8 @@
 namespace kavrix::tour {
 namespace {
 
-constexpr SDL_FingerID kFinger = 1;
+// Two fingers, told apart by SDL's numbers for them.
+constexpr SDL_FingerID kFingerIds[] = {1, 2};
 
 void Send(SDL_Event event) {
     if (SDL_PushEvent(&event) < 0) throw std::runtime_error(std::string("SDL took no event: ") + SDL_GetError());
@@ -67,19 +68,63 @@ void WindowHand::SendButton(bool down) {
                      .y = _mouseY}});
 }
 
+void WindowHand::TurnWheel(Vector2 notches) {
+    Send({.wheel = {.type = SDL_MOUSEWHEEL,
+                    .windowID = SDL_GetWindowID(_window),
+                    .x = static_cast<Sint32>(notches.x),
+                    .y = static_cast<Sint32>(notches.y),
+                    .direction = SDL_MOUSEWHEEL_NORMAL,
+                    .preciseX = notches.x,
+                    .preciseY = notches.y,
+                    .mouseX = _mouseX,
+                    .mouseY = _mouseY}});
+}
+
 // A finger is anywhere between the pixels, in shares of the window's size.
-void WindowHand::SendFinger(bool down, Vector2 point) {
+void WindowHand::SendFinger(FingerMove move, Vector2 point, int finger) {
+    constexpr Uint32 kTypes[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
     int width = 0, height = 0;
     SDL_GetWindowSize(_window, &width, &height);
-    _finger = point;
-    const Vector2 at = InWindow(point);
-    Send({.tfinger = {.type = static_cast<Uint32>(down ? SDL_FINGERDOWN : SDL_FINGERUP),
+    const Vector2 at = InWindow(point), from = InWindow(_fingers.at(finger));
+    _fingers.at(finger) = point;
+    Send({.tfinger = {.type = kTypes[move],
                       .touchId = TouchScreen(),
-                      .fingerId = kFinger,
+                      .fingerId = kFingerIds[finger],
                       .x = at.x / width,
                       .y = at.y / height,
-                      .pressure = down ? 1.0f : 0.0f,
+                      .dx = (at.x - from.x) / width,
+                      .dy = (at.y - from.y) / height,
+                      .pressure = move == kFingerUp ? 0.0f : 1.0f,
                       .windowID = SDL_GetWindowID(_window)}});
+}
+
+void WindowHand::PressKey(KeyCode key) {
+    SendKey(key, true);
+    SendKey(key, false);
+}
+
+// The engine's key codes are SDL's below 128.
+void WindowHand::SendKey(KeyCode key, bool down) {
+    const int code = static_cast<int>(key), first = static_cast<int>(KeyCode::F1);
+    const bool function = code >= first && code <= static_cast<int>(KeyCode::F12);
+    if (code <= 0 || (code >= 128 && !function)) throw std::invalid_argument("the hand's keyboard has no such key");
+    const SDL_Keycode sym = function ? SDLK_F1 + code - first : code;
+    Send({.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
+                  .windowID = SDL_GetWindowID(_window),
+                  .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                  .keysym = {.scancode = SDL_GetScancodeFromKey(sym), .sym = sym}}});
+}
+
+void WindowHand::Type(std::string_view text) {
+    while (!text.empty()) {
+        // A character's bytes: the first and those that continue it.
+        std::size_t length = 1;
+        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = SDL_GetWindowID(_window)}};
+        text.substr(0, length).copy(event.text.text, sizeof event.text.text - 1);
+        Send(event);
+        text.remove_prefix(length);
+    }
 }
 
 }  // namespace kavrix::tour
