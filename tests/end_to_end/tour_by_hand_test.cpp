@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text.h"
 #include "support/game/sample_site.h"
 #include "tour/tour.h"
 
@@ -43,6 +44,89 @@ TEST_P(TourByHand, ReachesItsEndWithEveryTapOnTheLabel) {
 
 INSTANTIATE_TEST_SUITE_P(People, TourByHand, testing::ValuesIn(kPeople),
                          [](const auto& person) { return person.param.name; });
+
+// A person with a mouse in the game, with the console a key away.
+class DeveloperByHand : public testing::Test {
+protected:
+    DeveloperByHand() {
+        player.ForbidErrors();
+        for (const tour::Stop& stop : tour::Stops()) {
+            stop.reach(player);
+            player.Step();
+            if (std::string_view(stop.name) == "in-game") break;
+        }
+    }
+    void TearDown() override {
+        if (HasFailure()) player.PrintLog();
+    }
+
+    // A line in the console, which is open only for it.
+    void Command(const std::string& line) {
+        player.PressKey(KeyCode::BackQuote);
+        player.Wait(kSettle);
+        player.TypeText(line);
+        player.PressKey(KeyCode::Return);
+        player.PressKey(KeyCode::BackQuote);
+        player.Wait(kSettle);
+    }
+
+    Vector3 Hero() { return player.Find("Player")->transform().position(); }
+
+    static ClientOptions InAWindow(ClientOptions options) {
+        options.display = ClientDisplay::Offscreen;
+        return options;
+    }
+
+    static constexpr double kSettle = 0.3;
+    SampleSite site;
+    tour::Player player{InAWindow(site.clientOptions()), Hand::Mouse};
+};
+
+TEST_F(DeveloperByHand, TheComparisonWindowTakesItsTapsLeavesTheDialogsClearAndGoesAsItCame) {
+    Command("comparetextures");
+    player.WaitFor("WndForm_CompareTexture/Left");
+    const Vector3 stood = Hero();
+    player.Tap("WndForm_CompareTexture/Left");
+    player.Tap("WndForm_CompareTexture/Right");
+    player.Wait(0.5);
+    EXPECT_LT((Hero() - stood).magnitude(), 0.1f) << "the taps on its panels walked the hero";
+
+    // The logout question, asked meanwhile, can be answered.
+    player.Tap("WndForm_MainUITop/Logout");
+    player.Tap("WndForm_CheckWnd/No");
+    player.WaitUntilGone("WndForm_CheckWnd");
+
+    // Escape takes it away, and asks nothing else.
+    player.PressKey(KeyCode::Escape);
+    player.WaitUntilGone("WndForm_CompareTexture");
+    player.Wait(kSettle);
+    EXPECT_FALSE(player.Find("WndForm_CheckWnd"));
+
+    // The same line opens and closes it.
+    Command("comparetextures");
+    player.WaitFor("WndForm_CompareTexture/Left");
+    Command("comparetextures");
+    player.WaitUntilGone("WndForm_CompareTexture");
+
+    // The texture page shows a texture in it, and its "Clear" hides it, which the line shows again.
+    Command("comparetextures");
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    player.TapGuiButton("Texture State");
+    player.TapGuiButton("Refresh");
+    player.TapGuiButton("show left");
+    player.WaitUntil("a texture on the left", [&] {
+        const auto caption = player.Find("WndForm_CompareTexture/LeftText");
+        return caption && !caption->GetComponent<Text>()->text().empty();
+    });
+    player.TapGuiButton("Clear");
+    player.WaitUntilGone("WndForm_CompareTexture");
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    Command("comparetextures");
+    player.WaitFor("WndForm_CompareTexture/Left");
+    player.End();
+}
 
 }  // namespace
 }  // namespace kavrix::test

@@ -1,9 +1,12 @@
 #include "engine/canvas/controls/input_field.h"
 
+#include <SDL.h>
+
 #include "engine/canvas/text.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/input.h"
 #include "interaction_test.h"
+#include "support/screen_test.h"
 
 namespace kavrix::test {
 namespace {
@@ -127,6 +130,24 @@ TEST_F(InputFieldTest, AListenerMayDestroyTheFieldInTheMiddleOfTyping) {
     InputFeed::Text("a");
     user.TypeText("b");
     EXPECT_THAT(ended, ElementsAre("a"));
+}
+
+// The field behind a window, which reports what is typed as its events come.
+using InputFieldInAWindow = WithScreen<InputFieldTest>;
+
+// A quick typist's characters, several in one frame, then an input method's phrase in one event, as the window's queue
+// holds them.
+TEST_F(InputFieldInAWindow, EveryTypedCharacterLandsInOrderWithinTheLimit) {
+    field.SetCharacterLimit(7);
+    user.Tap(field);
+    for (const char* typed : {"星", "野", "露", "娜", "勇者之心"}) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::string_view(typed).copy(event.text.text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    }
+    RunFrames();
+    EXPECT_EQ(field.text(), "星野露娜勇者之");
+    EXPECT_EQ(label.text(), "星野露娜勇者之");
 }
 
 }  // namespace
