@@ -227,12 +227,6 @@ void Player::TapAt(ScreenPoint point) {
     TapByHand(point.position);
 }
 
-void Player::TapGui(const std::string& text) {
-    WaitUntil("a chance to press " + text, [&] { return Gui::PlaceOf(text).has_value(); });
-    const Vector2 middle = Gui::PlaceOf(text)->center();
-    TapAt(Vector2{middle.x, static_cast<float>(Screen::height()) - middle.y});
-}
-
 Player::Landing Player::TapByHand(Vector2 point) {
     _hand == Hand::Mouse ? _windowHand->MoveMouse(point) : _windowHand->PutFinger(point);
     StepUntilSeen();

@@ -54,8 +54,6 @@ public:
     void Tap(const std::string& path);
     // A tap at a point of the screen, with the player's hand.
     void TapAt(ScreenPoint point);
-    // A tap at the middle of what a person sees of the immediate-mode GUI's button, tab or toggle with this text.
-    void TapGui(const std::string& text);
     void Type(const std::string& path, const std::string& text);
     // Into what has the keyboard, as a quick typist or an input method does: by hand, one event for each character,
     // all in one frame.

@@ -86,10 +86,6 @@ public:
     static const std::string& focusedName();
     // Whether the key went down, or repeated, in this frame.
     static bool KeyPressed(KeyCode key);
-
-    // Outside the pass too: the visible part of the first button, tab or toggle that showed this text in the last
-    // pass, in the screen's places; nothing when none did. For a hand that presses it where a person would.
-    static std::optional<Rect> PlaceOf(std::string_view text);
 };
 
 }  // namespace kavrix

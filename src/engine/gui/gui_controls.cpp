@@ -3,10 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include <algorithm>
 #include <bit>
 
-#include "engine/base/per_run.h"
 #include "engine/gui/gui_backend.h"
 #include "engine/gui/gui_system.h"
 #include "engine/render/living.h"
@@ -51,7 +49,6 @@ public:
         ImGui::KeepAliveID(id);
         const bool pressed = ImGui::ItemAdd(rect, id) && ImGui::ButtonBehavior(rect, id, &hovered, &held);
         face = held && hovered ? ImGuiCol_ButtonActive : hovered ? ImGuiCol_ButtonHovered : ImGuiCol_Button;
-        NoteVisiblePart();
         return pressed;
     }
 
@@ -84,14 +81,6 @@ public:
     ImGuiCol face = ImGuiCol_Button;
 
 private:
-    void NoteVisiblePart() const {
-        ImRect visible = rect;
-        visible.ClipWithFull(ImGui::GetCurrentWindow()->ClipRect);
-        if (visible.GetWidth() <= 0 || visible.GetHeight() <= 0) return;
-        _gui.pressables.emplace_back(_text,
-                                     Rect{visible.Min.x, visible.Min.y, visible.GetWidth(), visible.GetHeight()});
-    }
-
     GuiSystem& _gui = GuiSystem::Drawing();
     std::string_view _text;
     const GuiOptions& _options;
@@ -132,13 +121,6 @@ void Gui::Image(const std::shared_ptr<Texture>& texture, const GuiOptions& optio
     ImGui::GetWindowDrawList()->AddImage(gui.backend().Hold(texture), {centre.x - half.x, centre.y - half.y},
                                          {centre.x + half.x, centre.y + half.y}, {0, texels.y}, {texels.x, 0},
                                          ToImGui(options.color.value_or(Color::white())));
-}
-
-std::optional<Rect> Gui::PlaceOf(std::string_view text) {
-    const auto& pressables = PerRun<GuiSystem>().pressables;
-    const auto found = std::ranges::find(pressables, text, &std::pair<std::string, Rect>::first);
-    if (found == pressables.end()) return std::nullopt;
-    return found->second;
 }
 
 bool Gui::Button(std::string_view text, const GuiOptions& options) { return Tab(text, false, options); }

@@ -35,7 +35,6 @@ GuiSystem& GuiSystem::Drawing() {
 
 void GuiSystem::RunPass() {
     keyboard.focusedName = std::exchange(keyboard.nextFocusedName, {});
-    pressables.clear();
     _inPass = true;
     RunGuiCallbacks();
     _inPass = false;

@@ -77,8 +77,6 @@ public:
     Keyboard keyboard;
     // Where scroll views and windows were left, to tell the caller's moves from the user's.
     std::unordered_map<Id, Vector2> lastPositions;
-    // What the pass showed on the controls that can be pressed, and the visible part of each.
-    std::vector<std::pair<std::string, Rect>> pressables;
 
 private:
     // An ImGui window that is being filled.

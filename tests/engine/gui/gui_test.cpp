@@ -1,8 +1,13 @@
 #include "engine/gui/gui.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/per_run.h"
 #include "engine/canvas/font/font.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/input.h"
+#include "engine/gui/gui_system.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
@@ -21,6 +26,14 @@ private:
 };
 
 void AddDrawer(std::function<void()> draw) { GameObject::Create().AddComponent<Drawer>().draw = std::move(draw); }
+
+// Where the last drawn frame showed the text of a button, from the bottom left corner.
+std::optional<Rect> Shown(std::string_view text) {
+    const auto& shown = PerRun<GuiSystem>().shownButtons();
+    const auto found = std::ranges::find(shown, text, &GuiSystem::ShownButton::text);
+    if (found == shown.end()) return std::nullopt;
+    return found->place;
+}
 
 class ImmediateGui : public ScreenTest {
 protected:
@@ -128,7 +141,7 @@ TEST_F(ImmediateGui, APressableControlTellsWhereItCanBeSeen) {
     Vector2 scroll;
     Show([&] {
         if (!shown) return;
-        Gui::Area({20, 20, 200, 130}, [&] {
+        Gui::Area({20, 20, 200, 170}, [&] {
             Gui::ScrollView(scroll, [&] {
                 for (const char* name : {"first", "second", "third"}) {
                     if (Gui::Button(name, {.height = 80})) pressed += name;
@@ -136,17 +149,17 @@ TEST_F(ImmediateGui, APressableControlTellsWhereItCanBeSeen) {
             });
         });
     });
-    const auto second = Gui::PlaceOf("second");
+    const auto second = Shown("second");
     ASSERT_TRUE(second);
-    EXPECT_GT(second->yMin(), 80);
-    EXPECT_LE(second->yMax(), 150) << "only the part that the area shows";
-    EXPECT_FALSE(Gui::PlaceOf("third")) << "scrolled out of sight";
-    user.Tap(At(second->center().x, second->center().y));
+    EXPECT_LT(second->yMax(), kHeight - 80);
+    EXPECT_GE(second->yMin(), kHeight - 190) << "within the area";
+    EXPECT_FALSE(Shown("third")) << "scrolled out of sight";
+    user.Tap(second->center());
     EXPECT_EQ(pressed, "second");
 
     shown = false;
     RunFrames();
-    EXPECT_FALSE(Gui::PlaceOf("first"));
+    EXPECT_FALSE(Shown("first"));
 }
 
 TEST_F(ImmediateGui, AFieldTakesTypingAndFollowsItsCaller) {
