@@ -20,19 +20,24 @@ namespace {
 constexpr int kFileCount = 256;
 constexpr std::size_t kFileSize = 1 << 20;
 
+struct Published {
+    Hash128 hash;
+    std::uint64_t size;  // as the sizes list states it
+};
+
 // Pictures, which are stored as they are.
-Hash128 PublishLargeBundle(test::TestHost& host) {
+Published PublishLargeBundle(test::TestHost& host) {
     std::string noise(kFileSize, '\0');
     std::ranges::generate(noise, [random = std::minstd_rand(1)]() mutable { return static_cast<char>(random()); });
     pack::FileSet files;
     for (int i = 0; i < kFileCount; ++i) files[std::to_string(i) + ".png"] = noise;
     const std::string bundle = pack::WriteBundle({"large"}, files);
     host.Put("large", bundle);
-    return Hash128::Of(AsBytes(bundle));
+    return {Hash128::Of(AsBytes(bundle)), bundle.size()};
 }
 
-void FetchAndOpen(Engine& engine, const std::string& url, const Hash128& hash) {
-    const auto download = BundleDownload::Cached(DownloadSource::Web(url), "large", hash);
+void FetchAndOpen(Engine& engine, const std::string& url, const Published& bundle) {
+    const auto download = BundleDownload::Cached(DownloadSource::Web(url), "large", bundle.hash, bundle.size);
     while (!download->isDone()) {
         engine.Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -57,13 +62,13 @@ const bench::Case kLargeBundle("assets/large bundle", [](bench::Report& report) 
     const test::TempDirectory temp;
     Engine engine({.appDirectory = temp / "app", .dataDirectory = temp / "data"});
     test::TestHost host;
-    const Hash128 hash = PublishLargeBundle(host);
+    const Published bundle = PublishLargeBundle(host);
     const std::string url = host.address() + "large";
-    const auto ours = [&] { FetchAndOpen(engine, url, hash); };
+    const auto ours = [&] { FetchAndOpen(engine, url, bundle); };
 
     report.Figure("memory added by a 256 MB bundle", bench::PeakGrowthMegabytes(ours), 32, "MB");
     report.Ratio("fetch, check and cache a 256 MB bundle", 1.35, ours,
-                 [&] { DownloadPlainlyAndHash(url, temp / "plain", hash); },
+                 [&] { DownloadPlainlyAndHash(url, temp / "plain", bundle.hash); },
                  {
                      .rounds = 5,
                      .beforeOurs = [] { BundleCache::Clear(); },
