@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/text.h"
 #include "engine/device/screen.h"
 #include "engine/device/window_input.h"
 
@@ -117,9 +118,8 @@ void WindowHand::SendKey(KeyCode key, bool down) {
 
 void WindowHand::Type(std::string_view text) {
     while (!text.empty()) {
-        // A character's bytes: the first and those that continue it.
-        std::size_t length = 1;
-        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+        std::size_t length = 0;
+        NextCodePoint(text, length);
         SDL_Event event{.text = {.type = SDL_TEXTINPUT, .windowID = SDL_GetWindowID(_window)}};
         text.substr(0, length).copy(event.text.text, sizeof event.text.text - 1);
         Send(event);
