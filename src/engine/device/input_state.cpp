@@ -19,7 +19,9 @@ void InputState::BeginFrame() {
     keystrokes.clear();
     _textTyped = false;
     textInputFrames = std::max(textInputFrames - 1, 0);
-    covering = std::exchange(coveringNext, {});
+    // The two lists trade places, so that a GUI that covers the screen in every frame costs no allocation.
+    covering.swap(coveringNext);
+    coveringNext.clear();
 
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) {

@@ -41,7 +41,8 @@ void GuiSystem::RunPass() {
 
     // One empty frame follows the last drawn one, in which ImGui lets go of the focus.
     const bool drew = _drawing;
-    _shownButtons = std::exchange(_showing, {});
+    _shownButtons.swap(_showing);
+    _showing.clear();
     if (std::exchange(_drewLastFrame, drew) && !drew) BeginFrame();
     if (!std::exchange(_drawing, false)) return;
     CloseContainer();
