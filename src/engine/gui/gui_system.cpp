@@ -88,8 +88,13 @@ GuiDemand GuiSystem::Sized(GuiDemand demand, const GuiOptions& options) const {
 // What stands on the screen itself, outside every window, covers it where it stands.
 Rect GuiSystem::Place(const GuiDemand& demand, const GuiOptions& options) {
     const GuiDemand sized = Sized(demand, options);
-    const Vector2 corner = options.at ? _containers.back().origin + SafePlace(*options.at) : Vector2{};
-    const Rect place = options.at ? Rect{corner.x, corner.y, sized.size.x, sized.size.y} : group().Take(sized);
+    Rect place;
+    if (options.at) {
+        const Vector2 corner = _containers.back().origin + SafePlace(*options.at);
+        place = {corner.x, corner.y, sized.size.x, sized.size.y};
+    } else {
+        place = group().Take(sized);
+    }
     if (_containers.size() == 1) Cover(place);
     return place;
 }
