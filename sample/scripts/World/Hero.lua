@@ -24,7 +24,7 @@ end
 function Hero:OnLeft()
     UpdateBeat:Remove(Hero.Tick, Hero)
     if Hero.model and Engine.Object.IsAlive(Hero.model) then res():ReleaseCareerModel(PlayerObject.id, Hero.career) end
-    Hero.model, Hero.action, Hero.grip = nil, nil, nil
+    Hero.model, Hero.action, Hero.grip, Hero.points = nil, nil, nil, nil
 end
 
 Map.entered:Add(Hero, Hero.OnEntered)
@@ -39,6 +39,11 @@ function Hero:Dress()
     model.transform:SetParent(PlayerObject.root, false)
     model.transform.localPosition, model.transform.localRotation = Engine.Vector3.zero, Engine.Quaternion.identity
     self.model, self.clips, self.grip = model, model:GetComponent(Engine.Animation), model.transform:Find(Hero.GRIP)
+    -- The figure's transforms by name, the first of a name, for the skills' hard points.
+    self.points = {}
+    for _, point in ipairs(model:GetComponentsInChildren(Engine.Transform):ToTable()) do
+        self.points[point.name] = self.points[point.name] or point
+    end
     self.clips:Play("idle")
 end
 
@@ -74,8 +79,5 @@ end
 
 -- A hard point of the figure by name, such as "HP_head"; nil when it has none.
 function Hero.Point(name)
-    if not Hero.model then return nil end
-    for _, point in ipairs(Hero.model:GetComponentsInChildren(Engine.Transform):ToTable()) do
-        if point.name == name then return point end
-    end
+    return Hero.points and Hero.points[name]
 end
