@@ -203,6 +203,14 @@ public:
     TypeRegistry& AddEnum(const char* name, std::vector<Enumerator> members) {
         return AddEnum(detail::MutableClassOf<Enum>(), name, std::move(members));
     }
+    // One that native code names by its members but the scripts do not see, like a NativeOnly class.
+    template <class Enum>
+    TypeRegistry& AddNativeOnlyEnum(const char* name, std::vector<Enumerator> members) {
+        ClassInfo& info = detail::MutableClassOf<Enum>();
+        AddEnum(info, name, std::move(members));
+        info._scriptVisible = false;
+        return *this;
+    }
 
     // Lets a higher floor add members to a class of a lower one.
     template <class T>

@@ -73,6 +73,13 @@ void RegisterEnums(TypeRegistry& types) {
                                                                  {"FaceSourceOnce", FaceSourceOnce},
                                                                  {"MAX", MAX}});
     }
+    {
+        // The scripts read `partmode` as its number.
+        using enum ActionPartMode;
+        types.AddNativeOnlyEnum<ActionPartMode>(
+            "Performance.ActionPartMode",
+            {{"None", None}, {"Time", Time}, {"NormalizedTime", NormalizedTime}, {"Frame", Frame}, {"MAX", MAX}});
+    }
 }
 
 }  // namespace

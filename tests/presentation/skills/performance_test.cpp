@@ -41,7 +41,10 @@ TEST_F(PerformanceTest, ScriptsWalkAStoredTreeAndClonesShareNothing) {
         effect(copy).asset = "ice"
         assert(effect(tree).asset == "fire_hit")
         copy:Initialize(tree)
-        assert(copy.nodes.Count == 2 and copy.nodes[1] ~= tree.nodes[0]))");
+        assert(copy.nodes.Count == 2 and copy.nodes[1] ~= tree.nodes[0])
+        -- partmode reaches the scripts as its plain number.
+        local ok, partModes = pcall(function() return Performance.ActionPartMode end)
+        assert(Performance.TargetType and not (ok and partModes)))");
 }
 
 TEST_F(PerformanceTest, UnequalListsLoadNothing) {

@@ -288,6 +288,54 @@ TEST_F(SkillEditor, APickedAnimationNamesTheBoxAndFillsTheInformationRows) {
     EXPECT_EQ(std::dynamic_pointer_cast<PerformanceAssetAction>(Editor::WorkingCopy()->nodes[0]->nodes[0])->anim, 4);
 }
 
+// Every picker of a page offers its choices as words, and shows the word of what was picked, also when the page is
+// built again from the stored number.
+TEST_F(SkillEditor, ThePickersOfAPageReadAsWords) {
+    Store("lists", 1, {1, 2});
+    Toggle();
+    Open("lists");
+    const auto shownTexts = [&] {
+        std::vector<std::string> texts;
+        for (int row = 0;; ++row) {
+            const Handle<GameObject> found = editor().Find("dropDownList/row" + std::to_string(row));
+            if (!found || !found->activeInHierarchy()) return texts;
+            texts.push_back(found->GetComponentInChildren<Text>()->text());
+        }
+    };
+    const auto button = [&](const std::string& field) {
+        return Part("bottom/mask/anchor/" + field + "/button").GetComponentInChildren<Text>()->text();
+    };
+    const struct {
+        const char* box;
+        const char* field;
+        std::vector<std::string> choices;
+        int picked;
+    } pickers[] = {
+        {"Cast/Action", "partmode", {"無", "Time", "NormalizedTime", "Frame"}, 2},
+        {"Cast/Action", "target", {"自身", "目標", "地面", "擊中目標"}, 3},
+        {"Cast/Effect", "part", {"root", "身體", "右手武器", "左手武器", "坐騎", "背飾"}, 4},
+        {"Cast/Effect",
+         "hp",
+         {"root", "HP_head", "HP_right", "HP_left", "HP_back", "HP_ride", "HP_hit", "HP_bltop", "HP_blbottom",
+          "HP_tail"},
+         1},
+        {"Cast/Effect",
+         "usetargetrotation",
+         {"跟隨目標轉向", "使用一次目標轉向", "使用一次來源轉向", "不跟隨轉向", "朝向固定座標", "朝向一次來源"},
+         5},
+    };
+    for (const auto& [box, field, choices, picked] : pickers) {
+        user.Tap(Box(box));
+        user.Tap(Part(std::string("bottom/mask/anchor/") + field + "/button"));
+        EXPECT_EQ(shownTexts(), choices) << field;
+        user.Tap(Part("dropDownList/row" + std::to_string(picked)));
+        EXPECT_EQ(button(field), choices[picked]) << field << " after the pick";
+        user.Tap(Box(box == std::string_view("Cast/Action") ? "Cast/Effect" : "Cast/Action"));
+        user.Tap(Box(box));
+        EXPECT_EQ(button(field), choices[picked]) << field << " on a page built again";
+    }
+}
+
 TEST_F(SkillEditor, NamesThatWouldLoseWorkAreRefused) {
     Store("fireball", 3, {2});
     Toggle();
