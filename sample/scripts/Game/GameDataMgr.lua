@@ -8,3 +8,10 @@ local CAREER_PICTURES = { 11, 211, 20, 212, 30, 213 }
 
 -- Code and picture, pair after pair.
 function GameDataMgr.GetAllCareerPicIDs() return unpack(CAREER_PICTURES) end
+
+-- The career code that wears a picture; nil when none does.
+function GameDataMgr.GetCareerOfPicID(picId)
+    for i = 1, #CAREER_PICTURES, 2 do
+        if CAREER_PICTURES[i + 1] == picId then return CAREER_PICTURES[i] end
+    end
+end

@@ -1,71 +1,3 @@
--- Skill presentations as the skill editor shows them on the player's character. The editor calls the functions named
--- Editor... without a `self`; every play marks the character with a child object, "Performance " .. id, that holds one
--- child for each leaf of the played trigger, named after the leaf's kind, until the play is stopped.
-
-PerformanceManagerLua = { plays = {}, lastPlay = 0, picId = 0, inBattle = false }
-
--- The sample's animations: id, name, length in seconds and frame rate.
-local ANIMATIONS = {
-    { 1, "base_idle", 2, 30 },
-    { 2, "base_run", 0.8, 30 },
-    { 3, "attack_01_slash", 1.2, 30 },
-    { 4, "attack_02_fast", 0.6, 60 },
-}
-
-local KINDS = { "Action", "Effect", "Group", "Bullet", "Decal", "Move", "BeHit", "CameraShake", "Hide", "Sound",
-                "HideWeapon", "SpecialHit", "Trace" }
-
-local function ListOf(nodes)
-    local list = {}
-    for i = 0, nodes.Count - 1 do list[#list + 1] = nodes[i] end
-    return list
-end
-
-local function LeavesOf(trigger)
-    local tree = Performance.PerformanceManager.Instance:GetAsset("0")
-    if not tree then return {} end
-    for _, composite in ipairs(ListOf(tree.nodes)) do
-        if composite.triggerType == trigger then return ListOf(composite.nodes) end
-    end
-    return {}
-end
-
-function PerformanceManagerLua.EditorGetAnimDef()
-    local list = {}
-    for _, animation in ipairs(ANIMATIONS) do list[#list + 1] = { animation[2], animation[1] } end
-    return list
-end
-
-function PerformanceManagerLua.EditorGetActionInfo(animId)
-    for _, animation in ipairs(ANIMATIONS) do
-        if animation[1] == animId then return animation[3], animation[4] end
-    end
-end
-
-function PerformanceManagerLua.EditorPlay(trigger, reduceEmission, showDamage)
-    local self = PerformanceManagerLua
-    self.lastPlay = self.lastPlay + 1
-    local id = self.lastPlay
-    local marker = Engine.GameObject.New("Performance " .. id)
-    if PlayerObject.root then marker.transform:SetParent(PlayerObject.root, false) end
-    for _, leaf in ipairs(LeavesOf(trigger)) do
-        Engine.GameObject.New(KINDS[leaf.pType] or tostring(leaf.pType)).transform:SetParent(marker.transform, false)
-    end
-    self.plays[id] = { marker = marker, trigger = trigger, reduceEmission = reduceEmission, showDamage = showDamage }
-    return id
-end
-
-function PerformanceManagerLua.EditorStop(playId)
-    local play = PerformanceManagerLua.plays[playId]
-    if not play then return end
-    PerformanceManagerLua.plays[playId] = nil
-    Engine.Object.Destroy(play.marker)
-end
-
-function PerformanceManagerLua.EditorTransform(picId) PerformanceManagerLua.picId = picId end
-
-function PerformanceManagerLua.EditorBattleState(on) PerformanceManagerLua.inBattle = on end
-
 -- Plays the presentation of a skill from its tree in the "performance" bundle. The cast starts at once; a fire or hit
 -- comes `triggerParam` milliseconds later. Each leaf waits for its `delaytime`, and a group's delay adds to its own
 -- leaves'. What a leaf does:
@@ -105,7 +37,8 @@ function P.IsReady(name)
     local ready = true
     for i = 0, root.nodes.Count - 1 do
         eachLeaf(root.nodes[i], 0, function(leaf)
-            if leaf.pType == Performance.PerformanceType.Effect and not ResMgr.Instance:IsEffectReady(leaf.asset) then
+            if leaf.pType == Performance.PerformanceType.Effect and leaf.asset ~= "" and
+                not ResMgr.Instance:IsEffectReady(leaf.asset) then
                 ready = false
             end
         end)
@@ -143,7 +76,9 @@ local function anchorOf(leaf, caster)
     return at, at.position + at.rotation * offset, root.rotation
 end
 
+-- A leaf new from the editor has no effect yet.
 local function showEffect(play, leaf, caster)
+    if leaf.asset == "" then return end
     local model = ResMgr.Instance:GetEffect(leaf.asset)
     local effect = model and PoolMgr.Instance:GetEffectFromPool(leaf.asset, model)
     if not effect then return end
@@ -187,8 +122,13 @@ local function playSound(leaf)
 end
 
 local kinds = {
-    [Performance.PerformanceType.Action] = function(_, leaf, caster)
-        if caster.act then caster.act(leaf.anim, leaf.rate, leaf.fadein, leaf.holdtime) end
+    -- The play lasts while its clip does, so that stopping it ends the clip too.
+    [Performance.PerformanceType.Action] = function(play, leaf, caster)
+        local action = caster.act and caster.act(leaf.anim, leaf.rate, leaf.fadein, leaf.holdtime)
+        if not action then return end
+        play.actions[action] = true
+        coroutine.wait(action.ends - Engine.Time.time)
+        play.actions[action] = nil
     end,
     [Performance.PerformanceType.Effect] = showEffect,
     [Performance.PerformanceType.Sound] = function(_, leaf) playSound(leaf) end,
@@ -222,34 +162,41 @@ local function playMoment(play, composite, caster)
 end
 
 -- Plays the presentation `name` for a caster: { root = its transform, point = a function answering its hard point of a
--- name, blade = a function answering the blade and its two trail marks, act = function(anim, rate, fadeIn, hold),
--- camera = a camera control }.
+-- name, blade = a function answering the blade and its two trail marks, act = function(anim, rate, fadeIn, hold)
+-- answering the clip's action, with the time it `ends`, rest = function(action) that ends it, camera = a camera
+-- control }. With a `trigger`, only the moments of that trigger play, at once.
 -- Answers the number of the play, or -1 when there is no such presentation.
-function P.Play(name, caster)
+function P.Play(name, caster, trigger)
     local root = tree(name)
     if not root then return -1 end
     local id = P.nextPlay
     P.nextPlay = id + 1
-    local play = { id = id, routines = {}, effects = {}, running = 0 }
+    local play = { id = id, caster = caster, routines = {}, effects = {}, actions = {}, running = 0 }
     P.casts[id] = play
     for i = 0, root.nodes.Count - 1 do
         local composite = root.nodes[i]
-        local later = composite.triggerType ~= Performance.TriggerType.Cast and composite.triggerParam / 1000 or 0
-        start(play, function()
-            if later > 0 then coroutine.wait(later) end
-            playMoment(play, composite, caster)
-        end)
+        local later = not trigger and composite.triggerType ~= Performance.TriggerType.Cast and
+            composite.triggerParam / 1000 or 0
+        if not trigger or composite.triggerType == trigger then
+            start(play, function()
+                if later > 0 then coroutine.wait(later) end
+                playMoment(play, composite, caster)
+            end)
+        end
     end
     return id
 end
 
--- Ends a play: its waiting leaves are dropped and its effects go back to the pool.
+-- Ends a play: its waiting leaves are dropped, its effects go back to the pool and the caster leaves its clips.
 function P.Stop(id)
     local play = P.casts[id]
     if not play then return end
     P.casts[id] = nil
     for _, routine in ipairs(play.routines) do coroutine.stop(routine) end
     for effect in pairs(play.effects) do P.Return(play, effect) end
+    for action in pairs(play.actions) do
+        if play.caster.rest then play.caster.rest(action) end
+    end
 end
 
 -- Ends every play, and the loads that Prepare began.
@@ -258,3 +205,42 @@ function P.StopAll()
     for _, routine in ipairs(P.preparing or {}) do coroutine.stop(routine) end
     P.preparing = nil
 end
+
+-- The skill editor calls the functions named Editor... without a `self`. It plays the presentation "0" that it edits on
+-- the hero, through the road of the skill button, so that a change shows at the next play.
+
+-- The sample's animations: id, name, length in seconds and frame rate.
+local ANIMATIONS = {
+    { 1, "base_idle", 2, 30 },
+    { 2, "base_run", 0.8, 30 },
+    { 3, "attack_01_slash", 1.2, 30 },
+    { 4, "attack_02_fast", 0.6, 60 },
+}
+
+function P.EditorGetAnimDef()
+    local list = {}
+    for _, animation in ipairs(ANIMATIONS) do list[#list + 1] = { animation[2], animation[1] } end
+    return list
+end
+
+function P.EditorGetActionInfo(animId)
+    for _, animation in ipairs(ANIMATIONS) do
+        if animation[1] == animId then return animation[3], animation[4] end
+    end
+end
+
+-- The editor has waited the trigger's own delay. An effect that the tree has only just been given is sent for, and
+-- shows from a later play once it has arrived. -1 while the hero is not dressed.
+function P.EditorPlay(trigger, reduceEmission, showDamage)
+    P.IsReady("0")
+    local caster = Skills.Caster()
+    if not caster then return -1 end
+    return P.Play("0", caster, trigger)
+end
+
+function P.EditorStop(playId) P.Stop(playId) end
+
+-- 0 gives the hero back the figure of its career.
+function P.EditorTransform(picId) Hero.Transform(picId) end
+
+function P.EditorBattleState(on) P.inBattle = on end

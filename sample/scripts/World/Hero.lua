@@ -1,6 +1,6 @@
 -- The player's figure, lent by the career pool: the figure of the character's career, in its own colours and with its
 -- own weapon in the right hand. It stands idle, runs while the player walks, and plays the clips of a skill, which a
--- walk cuts short once their hold is over.
+-- walk cuts short once their hold is over. The skill editor may dress it in the figure of another career for a while.
 
 Hero = {
     FADE = 0.2,
@@ -17,14 +17,21 @@ local res = function() return ResMgr.Instance end
 function Hero:OnEntered()
     res():LoadCareerSetting()
     Hero.career, Hero.model, Hero.action = PlayerObject.GetCareerAndGender(), nil, nil
+    -- The career whose figure it wears.
+    Hero.worn = Hero.career
     UpdateBeat:Add(Hero.Tick, Hero)
+end
+
+function Hero:Undress()
+    if self.model and Engine.Object.IsAlive(self.model) then res():ReleaseCareerModel(PlayerObject.id, self.worn) end
+    self.model, self.action, self.grip, self.points = nil, nil, nil, nil
 end
 
 -- The figure goes back to its pool, which outlasts the map.
 function Hero:OnLeft()
     UpdateBeat:Remove(Hero.Tick, Hero)
-    if Hero.model and Engine.Object.IsAlive(Hero.model) then res():ReleaseCareerModel(PlayerObject.id, Hero.career) end
-    Hero.model, Hero.action, Hero.grip, Hero.points = nil, nil, nil, nil
+    Hero:Undress()
+    Hero.career, Hero.worn = nil, nil
 end
 
 Map.entered:Add(Hero, Hero.OnEntered)
@@ -33,7 +40,7 @@ Map.left:Add(Hero, Hero.OnLeft)
 -- Takes the career's figure once the pool has built it, and hangs it at the player's feet.
 function Hero:Dress()
     if res():GeneratorCareerModel(false) then return end
-    local model = res():GetFreeCareerModel(PlayerObject.id, self.career)
+    local model = res():GetFreeCareerModel(PlayerObject.id, self.worn)
     if not model then return end
     model.name = "Model"
     model.transform:SetParent(PlayerObject.root, false)
@@ -57,7 +64,8 @@ function Hero:Tick()
     if not action then self.clips:CrossFade(PlayerObject.isMoving and "run" or "idle", Hero.FADE) end
 end
 
--- Plays a skill's clip, faster by `rate`, over whatever the figure was doing. Answers false before the figure stands.
+-- Plays a skill's clip, faster by `rate`, over whatever the figure was doing. Answers the action, with the time it
+-- `ends`, or false before the figure stands.
 function Hero.Act(anim, rate, fadeIn, hold)
     local name = Hero.CLIPS[anim]
     local state = Hero.model and name and Hero.clips:GetState(name)
@@ -67,6 +75,27 @@ function Hero.Act(anim, rate, fadeIn, hold)
     Hero.clips:CrossFade(name, fadeIn)
     local now = Engine.Time.time
     Hero.action = { ends = now + state.length / rate - Hero.FADE, held = now + hold }
+    return Hero.action
+end
+
+-- Cuts the action short, unless another has taken its place; the figure goes back to standing or running.
+function Hero.Rest(action)
+    if Hero.action == action then Hero.action = nil end
+end
+
+-- Dresses the figure in the picture of another career, or in its own for 0, at once when the pool has built it.
+-- Answers false for a picture that no career wears, or off the map.
+function Hero.Transform(picId)
+    if not Hero.career then return false end
+    local code = picId == 0 and Hero.career or GameDataMgr.GetCareerOfPicID(picId)
+    if not code then
+        Engine.Debug.LogWarning("No career wears the picture " .. tostring(picId) .. ", so the hero keeps its figure")
+        return false
+    end
+    if code == Hero.worn then return true end
+    Hero:Undress()
+    Hero.worn = code
+    Hero:Dress()
     return true
 end
 

@@ -12,10 +12,16 @@ function Skills:OnLeft() PerformanceManagerLua.StopAll() end
 Map.entered:Add(Skills, Skills.OnEntered)
 Map.left:Add(Skills, Skills.OnLeft)
 
+-- The hero as the caster of a presentation; nil while it is not dressed.
+function Skills.Caster()
+    if not Hero.model then return nil end
+    return { root = PlayerObject.root, point = Hero.Point, blade = Hero.Blade, act = Hero.Act, rest = Hero.Rest,
+        camera = Meadow.follow }
+end
+
 -- Answers false while the hero is not dressed or the skill's effects are still on their way.
 function Skills.Cast(name)
-    if not Hero.model or not PerformanceManagerLua.IsReady(name) then return false end
-    local caster = { root = PlayerObject.root, point = Hero.Point, blade = Hero.Blade, act = Hero.Act,
-        camera = Meadow.follow }
+    local caster = Skills.Caster()
+    if not caster or not PerformanceManagerLua.IsReady(name) then return false end
     return PerformanceManagerLua.Play(name, caster) ~= -1
 end

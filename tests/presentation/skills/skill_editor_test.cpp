@@ -45,6 +45,25 @@ protected:
 
         Lua("PlayerObject = {root = Engine.GameObject.New('Player').transform}");
         lua().DoString(ReadFile(SourceDirectory() / "sample/scripts/Game/PerformanceManagerLua.lua"));
+        // The sample's plays, on a hero that only stands there, and what the editor asks of them.
+        Lua(R"(Asked = {}
+               local P = PerformanceManagerLua
+               local play, stop = P.Play, P.Stop
+               function P.Play(name, caster, trigger)
+                   local id = play(name, caster, trigger)
+                   Asked[#Asked + 1] = ("play %s %d: %d"):format(name, trigger, id)
+                   return id
+               end
+               function P.Stop(id) Asked[#Asked + 1] = "stop " .. id; stop(id) end
+               Skills = {Caster = function() return {root = PlayerObject.root} end}
+               Hero = {Transform = function(picId) Asked[#Asked + 1] = "wear " .. picId end})");
+    }
+
+    // What the editor asked of the sample's plays since the last look.
+    std::string Asked() {
+        const std::string asked = Lua("return table.concat(Asked, ', ')").ToString();
+        Lua("Asked = {}");
+        return asked;
     }
 
     void Toggle() {
@@ -175,12 +194,9 @@ TEST_F(SkillEditor, ABuiltPresentationIsSavedAndPlayedOnTheCharacter) {
     EXPECT_EQ(std::dynamic_pointer_cast<PerformanceAssetSound>(stored->nodes[1]->nodes[1])->sound, 42);
 
     user.Tap(Part("top/btnPlay"));
-    const Handle<GameObject> play = GameObject::Find("Player/Performance 2");
-    ASSERT_TRUE(play) << "the hit trigger is played; the empty cast one has its own play";
-    EXPECT_EQ(play->transform().childCount(), 2);
+    EXPECT_EQ(Asked(), "play 0 1: 1, play 0 3: 2") << "each trigger of the working copy is played at once";
     user.Tap(Part("top/btnStop"));
-    RunFrames();
-    EXPECT_EQ(GameObject::Find("Player")->transform().childCount(), 0);
+    EXPECT_EQ(Asked(), "stop 1, stop 2");
 }
 
 TEST_F(SkillEditor, EveryKindOfNodeHasItsPage) {
@@ -463,12 +479,12 @@ TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
     user.Tap(Part("top/chkBattleState"));
     Lua("PerformanceManagerLua.EditorTransform(1001)");
     user.PressKey(KeyCode::Space);
-    ASSERT_TRUE(GameObject::Find("Player/Performance 1"));
+    EXPECT_EQ(Asked(), "wear 1001, play 0 3: 1");
 
     user.Tap(Part("top/btnNew"));
     user.Tap(Part("confirmBox/inputField"));
     user.PressKey(KeyCode::Space);
-    EXPECT_TRUE(GameObject::Find("Player/Performance 2")) << "Space plays, also while a name is typed";
+    EXPECT_EQ(Asked(), "stop 1, play 0 3: 2") << "Space plays, also while a name is typed";
     Shoot("editor-new-name");
     EXPECT_TRUE(stage->OfferKey(KeyCode::Escape));
     EXPECT_EQ(ConfirmBox(), "hidden");
@@ -477,8 +493,7 @@ TEST_F(SkillEditor, InTheGameEscapeLeavesTheEditorAndGivesTheCharacterBack) {
     RunFrames();
     EXPECT_FALSE(editor().IsShow());
     EXPECT_TRUE(layer().root()->activeSelf());
-    EXPECT_EQ(GameObject::Find("Player")->transform().childCount(), 0);
-    EXPECT_EQ(Lua("return PerformanceManagerLua.picId").ToInt(), 0);
+    EXPECT_EQ(Asked(), "stop 2, wear 0");
     EXPECT_EQ(Lua("return PerformanceManagerLua.inBattle").ToBool(), false);
 }
 
