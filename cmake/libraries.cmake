@@ -15,8 +15,8 @@ foreach(prefix lua_ luaL_ luaopen_ luaJIT_)
     target_link_options(libraries INTERFACE "LINKER:--export-dynamic-symbol=${prefix}*")
 endforeach()
 
-# Only the sample patch host and the tests serve HTTP.
-pkg_check_modules(HTTPLIB REQUIRED cpp-httplib libssl)
+# Only the sample patch host and the tests serve HTTP; the tests' host also compresses what it sends.
+pkg_check_modules(HTTPLIB REQUIRED cpp-httplib libssl zlib)
 
 # Lua modules that Debian does not ship: scripts can require each that is found installed, as "module=file,...".
 foreach(module pb protobuf.c protobuf sproto.core sproto)

@@ -1,6 +1,7 @@
 #include "support/test_host.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -26,7 +27,7 @@ public:
             return true;
         }
         const Fault fault = faults[path];
-        if (fault == Fault::None) return false;
+        if (fault == Fault::None) return compression != Compression::None && SendCompressed(path, request, response);
 
         std::string body = ReadFileText(folder.path() / path).value_or("");
         if (fault == Fault::ServerError) {
@@ -53,9 +54,38 @@ public:
     std::map<std::string, std::string> redirections;
     std::map<std::string, int> counts;
     std::vector<std::string> requests;
+    Compression compression = Compression::None;
+    int compressedCount = 0;
 
 private:
     static constexpr const char* kContentType = "application/octet-stream";
+
+    // The content type is one that the library would not compress again.
+    bool SendCompressed(const std::string& path, const httplib::Request& request, httplib::Response& response) {
+        const bool asked = request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+        if (compression == Compression::WhenAsked && !asked) return false;
+        const std::optional<std::string> body = ReadFileText(folder.path() / path);
+        if (!body) return false;
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(Gzip(*body), kContentType);
+        ++compressedCount;
+        return true;
+    }
+
+    static std::string Gzip(const std::string& text) {
+        z_stream stream{};
+        constexpr int kGzipWindow = 15 + 16;
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY);
+        std::string packed(deflateBound(&stream, text.size()), '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        stream.avail_in = static_cast<uInt>(text.size());
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, Z_FINISH);
+        packed.resize(stream.total_out);
+        deflateEnd(&stream);
+        return packed;
+    }
 
     void SendInHalves(const std::string& path, const std::string& body, Fault fault, httplib::Response& response) {
         response.set_content_provider(body.size(), kContentType, [=, this](std::size_t, std::size_t, auto& sink) {
@@ -121,7 +151,21 @@ void TestHost::SetFault(const std::string& path, Fault fault) {
 
 void TestHost::Redirect(const std::string& path, const std::string& target) {
     std::scoped_lock lock(_state->mutex);
-    _state->redirections[path] = target;
+    if (target.empty()) {
+        _state->redirections.erase(path);
+    } else {
+        _state->redirections[path] = target;
+    }
+}
+
+void TestHost::SetCompression(Compression compression) {
+    std::scoped_lock lock(_state->mutex);
+    _state->compression = compression;
+}
+
+int TestHost::CompressedCount() const {
+    std::scoped_lock lock(_state->mutex);
+    return _state->compressedCount;
 }
 
 std::vector<std::string> TestHost::requests() const {

@@ -24,6 +24,13 @@ enum class Fault {
     FlippedByte,
 };
 
+// How the host sends its files when no fault is set.
+enum class Compression {
+    None,
+    WhenAsked,  // gzip to a request that accepts it
+    Always,     // gzip to every request, as some hosts do
+};
+
 class TestHost {
 public:
     TestHost();
@@ -35,7 +42,12 @@ public:
 
     void Put(const std::string& path, std::string_view content);
     void SetFault(const std::string& path, Fault fault);
+    // An empty target ends the redirection.
     void Redirect(const std::string& path, const std::string& target);
+    void SetCompression(Compression compression);
+
+    // How many responses went out compressed so far.
+    int CompressedCount() const;
 
     // What was asked for so far, in order, as it was sent: "/Android/icon?v=17".
     std::vector<std::string> requests() const;

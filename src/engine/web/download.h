@@ -22,7 +22,8 @@ public:
     const std::string& url() const { return _url; }
     bool isDone() const { return !_transfer; }
     float progress() const { return _transfer ? _transfer->progress() : 1.f; }
-    // "" while it runs and when it has succeeded. The text never repeats the address, which may hold secrets.
+    // "" while it runs and when it has succeeded. The text may name the host, but never repeats the address, whose
+    // path and query may hold secrets.
     const std::string& error() const { return _result.error; }
     int responseCode() const { return _result.status; }
     // It has ended because the body went past its largest size.

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <stdexcept>
@@ -78,9 +79,13 @@ public:
         curl_easy_setopt(curl, CURLOPT_PROXY, "");  // the environment has no say
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        // Every encoding that the library can undo, which it does before the sink sees a byte: bounds and hashes hold
+        // for what the host meant to send. A host may also compress unasked.
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, _details.data());
     }
 
     CURL* handle() const { return _curl.get(); }
@@ -94,7 +99,7 @@ public:
         result.status = static_cast<int>(status);
         if (!result.error.empty()) return;
         if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) {
-            result.error = curl_easy_strerror(code);
+            result.error = Reason(code);
         } else if (!IsSuccess(status)) {
             result.error = "HTTP status " + std::to_string(status);
         } else {
@@ -121,9 +126,10 @@ private:
     }
 
     bool Receive(std::string_view piece) {
+        // The length of an encoded body says nothing of how much it decodes to.
         curl_off_t length = 0;
         curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0) _state->expected = static_cast<std::uint64_t>(length);
+        if (length > 0 && !IsEncoded()) _state->expected = static_cast<std::uint64_t>(length);
         const bool taken = UseSink([piece](TransferSink& sink) { sink.Write(AsBytes(piece)); });
         _state->received += piece.size();
         _lastArrival = RealTime::now();
@@ -142,6 +148,19 @@ private:
         }
     }
 
+    bool IsEncoded() const {
+        curl_header* header = nullptr;
+        if (curl_easy_header(handle(), "Content-Encoding", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return false;
+        return !EqualsIgnoreCase(Trim(header->value), "identity");
+    }
+
+    // The kind of failure, and what the library found: which certificate check failed, how many redirections.
+    std::string Reason(CURLcode code) const {
+        const std::string_view details = Trim(_details.data());
+        const char* kind = curl_easy_strerror(code);
+        return details.empty() || details == kind ? kind : Format("{0}: {1}", kind, details);
+    }
+
     long Status() const {
         long status = 0;
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
@@ -155,6 +174,7 @@ private:
     PaceWatch _pace{WebSettings::Current()};
     RealTime::time_point _lastArrival = RealTime::now();
     bool _ended = false;
+    std::array<char, CURL_ERROR_SIZE> _details{};
 };
 
 // The exchanges under way, and the connections that they share. Only `Wake` may be called from another thread.

@@ -18,13 +18,15 @@ using testing::HasSubstr;
 
 class DownloadTest : public EngineTest {
 protected:
-    std::shared_ptr<Download> Fetch(const DownloadSource& source) {
-        auto download = std::make_shared<Download>(source);
+    std::shared_ptr<Download> Fetch(const DownloadSource& source, std::size_t largestBody = Download::kLargestBody) {
+        auto download = std::make_shared<Download>(source, largestBody);
         EXPECT_FALSE(download->isDone());
         EXPECT_TRUE(RunUntil([&] { return download->isDone(); }));
         return download;
     }
-    std::shared_ptr<Download> Fetch(const std::string& url) { return Fetch(DownloadSource::Web(url)); }
+    std::shared_ptr<Download> Fetch(const std::string& url, std::size_t largestBody = Download::kLargestBody) {
+        return Fetch(DownloadSource::Web(url), largestBody);
+    }
 
     TestHost host;
 };
@@ -66,6 +68,33 @@ TEST_F(DownloadTest, EveryFailureIsAnErrorWithoutABody) {
     }
     const std::string deadAddress = TestHost().address();
     EXPECT_NE(Fetch(deadAddress)->error(), "");
+}
+
+// The list packs to a small part of its size, so a bound that counted the bytes on the wire would let far more through.
+TEST_F(DownloadTest, ACompressedBodyArrivesDecodedAndItsBoundCountsTheDecodedBytes) {
+    std::string list;
+    for (int id = 0; id < 200; ++id) list += Format(R"(<server id="{0}" name="Server {0}"/>)", id);
+    host.Put("list.xml", list);
+    for (const Compression compression : {Compression::WhenAsked, Compression::Always}) {
+        host.SetCompression(compression);
+        const int compressed = host.CompressedCount();
+        const auto fits = Fetch(host.address() + "list.xml", list.size());
+        EXPECT_EQ(fits->error(), "");
+        EXPECT_EQ(fits->text(), list);
+        const auto tooLong = Fetch(host.address() + "list.xml", list.size() - 1);
+        EXPECT_TRUE(tooLong->tooLarge());
+        EXPECT_THAT(tooLong->error(), HasSubstr(Format("larger than {0} bytes", list.size() - 1)));
+        EXPECT_EQ(host.CompressedCount(), compressed + 2);
+    }
+}
+
+// Each failure says what went wrong, in words that tell one kind of refusal from another.
+TEST_F(DownloadTest, AFailureSaysWhy) {
+    host.Redirect("circle", "/circle");
+    host.Redirect("to-file", "file:///etc/passwd");
+    EXPECT_EQ(Fetch(host.address() + "circle")->error(),
+              "Number of redirects hit maximum amount: Maximum (10) redirects followed");
+    EXPECT_THAT(Fetch(host.address() + "to-file")->error(), HasSubstr(R"(Protocol "file" not supported)"));
 }
 
 TEST_F(DownloadTest, ASlowHostShowsProgressAndHoldsUpNeitherFramesNorOtherTransfers) {
@@ -136,7 +165,8 @@ TEST_F(DownloadTest, ACertificateThatNobodyVouchesForIsRefused) {
     const std::jthread thread([&] { server.listen_after_bind(); });
     const ScopeExit stop([&] { server.stop(); });
 
-    EXPECT_THAT(Fetch("https://127.0.0.1:" + std::to_string(port) + "/")->error(), HasSubstr("certificate"));
+    EXPECT_THAT(Fetch("https://127.0.0.1:" + std::to_string(port) + "/")->error(),
+                HasSubstr("SSL certificate problem: self-signed certificate"));
 }
 
 TEST_F(DownloadTest, ScriptsPollIt) {
