@@ -13,7 +13,7 @@ class GameObject;
 struct ContentHooks {
     static ContentHooks& Instance() { return PerRun<ContentHooks>(); }
 
-    // The run cannot go on without the patch host's manifest.
+    // The run cannot go on without the patch host's manifest. The shell ends it, after the error box where it can.
     std::function<void()> quitApp = [] {};
 
     // The loading screen.

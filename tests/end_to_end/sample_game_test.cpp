@@ -215,24 +215,32 @@ TEST_F(SampleGame, KillInADownloadIsFollowedByACleanStart) {
 }
 
 // A list that is too long, is no XML or never arrives is as good as none: the login says so, and reads it again when
-// tapped. The announcements' list only decides whether they open at once. Only a list that is no XML is an error.
+// tapped. The announcements' list only decides whether they open at once. The log says once which list failed and why.
 TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
     struct Case {
         const char* file;
         std::string content;  // in place of the list; without one the list trickles
-        std::string error = "";
+        std::string error;
     };
     const auto oversized = [this](const std::string& file, const DownloadBound& bound) {
         std::string list = *ReadFileText(site.host().folder() / file);
         list.resize(bound.bytes + 1, ' ');
         return list;
     };
+    const auto failure = [this](const DownloadBound& bound, const std::string& file, const std::string& reason) {
+        return bound.failure(site.host().address() + file, reason);
+    };
+    const auto tooLarge = [&](const DownloadBound& bound, const std::string& file) {
+        return failure(bound, file, Format("The response is larger than {0} bytes", bound.bytes));
+    };
     const Case cases[] = {
-        {"ServerList.xml", oversized("ServerList.xml", DownloadBounds::kServerList)},
-        {"ServerList.xml", "<servers><server", "The server list cannot be read: "},
-        {"ServerList.xml", ""},
-        {"Announcement.xml", oversized("Announcement.xml", DownloadBounds::kAnnouncements)},
-        {"Announcement.xml", "<announcements><announcement", "The announcements cannot be read: "},
+        {"ServerList.xml", oversized("ServerList.xml", DownloadBounds::kServerList),
+         tooLarge(DownloadBounds::kServerList, "ServerList.xml")},
+        {"ServerList.xml", "<servers><server", "The server list cannot be read: BaseProcLua."},
+        {"ServerList.xml", "", failure(DownloadBounds::kServerList, "ServerList.xml", "Timeout was reached")},
+        {"Announcement.xml", oversized("Announcement.xml", DownloadBounds::kAnnouncements),
+         tooLarge(DownloadBounds::kAnnouncements, "Announcement.xml")},
+        {"Announcement.xml", "<announcements><announcement", "The announcements cannot be read: BaseProcLua."},
     };
     Install();
     for (const Case& each : cases) {
@@ -261,11 +269,7 @@ TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
         }
         player->Tap("WndForm_LoginGame/Login");
         player->WaitFor("WndForm_CreateChar/Name");
-        const auto naming = testing::ElementsAre(testing::HasSubstr(each.error + "BaseProcLua."));
-        if (each.error.empty())
-            EXPECT_THAT(player->errors(), IsEmpty());
-        else
-            EXPECT_THAT(player->errors(), naming);
+        EXPECT_THAT(player->errors(), ElementsAre(testing::HasSubstr(each.error)));
     }
 }
 

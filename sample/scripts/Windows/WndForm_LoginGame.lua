@@ -9,11 +9,16 @@ local hasAnnounced = false
 -- The client reads neither list past this size, so that none is fetched.
 local LARGEST_LIST = 4 * 1024 * 1024
 
--- Waits inside a routine. Answers nil when the download fails.
-local function fetch(address)
-    local download = Engine.Download.Get(address, LARGEST_LIST)
-    while not download.isDone do coroutine.step() end
-    return not download.error and download.text or nil
+-- Waits inside a routine. Answers nil when the download fails, and the log says where from and why.
+local function fetch(list, address)
+    local isStarted, download = pcall(Engine.Download.Get, address, LARGEST_LIST)
+    if isStarted then
+        while not download.isDone do coroutine.step() end
+        if not download.error then return download.text end
+    end
+    local problem = isStarted and download.error or download
+    Engine.Debug.LogError(string.format("Couldn't get %s from %s: %s", list, tostring(address), tostring(problem)))
+    return nil
 end
 
 -- A list that cannot be read is as good as none, apart from the servers before a faulty one.
@@ -32,8 +37,8 @@ function WndForm_LoginGame:LoadLists()
     self.servers, self.server, self.isLoading = {}, nil, true
     self:Refresh()
     self:Start(function()
-        local servers = fetch(ResourcesPath.PatchServerList)
-        local announcements = fetch(ResourcesPath.PatchAnnounce)
+        local servers = fetch("the server list", ResourcesPath.PatchServerList)
+        local announcements = fetch("the announcements", ResourcesPath.PatchAnnounce)
         self.isLoading = false
         self:Refresh()
         if servers then readServers(self, servers) end

@@ -39,9 +39,20 @@ void ConnectLuaProcesses() {
     probes.fCurFps = [] { return Main::Instance()->fCurFps(); };
 }
 
+std::shared_ptr<ProcessUpdate> CurrentUpdate() {
+    const auto processes = GameProcMgr::Instance();
+    return std::dynamic_pointer_cast<ProcessUpdate>(processes ? processes->curProc() : nullptr);
+}
+
+// During the update the player reads why in the error box, whose answer ends the run.
+void QuitForWantOfContent() {
+    const auto update = CurrentUpdate();
+    update ? update->ShowError() : WndForm::QuitApp();
+}
+
 void ConnectContent() {
     ContentHooks& hooks = ContentHooks::Instance();
-    hooks.quitApp = WndForm::QuitApp;
+    hooks.quitApp = QuitForWantOfContent;
     hooks.showLoading = [] { WndForm_LoadingScreen::SetShowLoading(true); };
     hooks.setBarText = WndForm_LoadingScreen::SetBarText;
     hooks.setBarProgress = WndForm_LoadingScreen::SetFProgress;
@@ -61,9 +72,7 @@ void ConnectWorld() {
 }
 
 void SendLoadCheckResult(int result) {
-    const auto processes = GameProcMgr::Instance();
-    const auto update = std::dynamic_pointer_cast<ProcessUpdate>(processes ? processes->curProc() : nullptr);
-    if (update) update->SetConfirmResult(result);
+    if (const auto update = CurrentUpdate()) update->SetConfirmResult(result);
 }
 
 void ConnectWindows() {

@@ -2,6 +2,7 @@
 
 #include "content/content_hooks.h"
 #include "content/design/game_data.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/manifest_fetch.h"
 #include "content/resources/patch_files.h"
 #include "content/resources/res_mgr.h"
@@ -55,7 +56,12 @@ Routine AssetBundleManager::LoadResourceManifest() {
                               source.address());
     ManifestFetch fetch(source);
     while (!fetch.Step()) co_await NextFrame();
-    if (fetch.transferFailed()) VQDebug::Log("==== StreamingAssets Main Bundle Path Error ====");
+    // An application may ship without bundles of its own; one whose manifest is damaged is broken.
+    if (fetch.transferFailed()) {
+        VQDebug::LogFormat("==== StreamingAssets Main Bundle Path Error ==== {0}", fetch.failure());
+    } else if (!fetch.failure().empty()) {
+        VQDebug::LogError(DownloadBounds::kMainManifest.failure(source.address(), fetch.failure()));
+    }
     _resourceBundleManifest = fetch.manifest();
     bResourcesReady = true;
 }
@@ -82,7 +88,8 @@ Routine AssetBundleManager::LoadMainManifest() {
     ManifestFetch fetch(DownloadSource::Web(PatchFiles::FreshAddress(ManifestAddress())));
     while (!fetch.Step()) co_await NextFrame();
     if (!fetch.manifest()) {
-        if (fetch.transferFailed()) VQDebug::Log("==== Main Bundle Path Error ====");
+        VQDebug::LogErrorFormat("==== Main Bundle Path Error ==== {0}",
+                                DownloadBounds::kMainManifest.failure(ManifestAddress(), fetch.failure()));
         ContentHooks::Instance().quitApp();
         co_return;
     }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/bundle_download.h"
 #include "engine/base/format.h"
@@ -26,6 +27,10 @@ struct DownloadBound {
     SizeBound bundle() const { return {bytes, unpacked}; }
     // What the log says of a download that went past `bytes`.
     std::string refusal() const { return Format("Refused {0}: more than {1} bytes", file, bytes); }
+    // What the log says of a download that failed or was refused: where it was asked for, and why.
+    std::string failure(std::string_view address, std::string_view reason) const {
+        return Format("Couldn't get {0} from {1}: {2}", file, address, reason);
+    }
 };
 
 namespace DownloadBounds {

@@ -24,16 +24,19 @@ struct Fetched {
     bool tooLarge = false;
 };
 
+// A failure is logged here, once, with the address and the transfer's own words.
 Routine Fetch(std::string address, DownloadBound bound, Fetched& fetched) {
     const auto download =
         std::make_shared<Download>(DownloadSource::Web(PatchFiles::FreshAddress(address)), bound.bytes);
     do {
         co_await NextFrame();
     } while (!download->isDone() && Reachability::IsReachable());
-    if (download->tooLarge()) {
-        VQDebug::LogError(bound.refusal());
-        fetched.tooLarge = true;
-    } else if (download->isDone() && download->error().empty()) {
+    if (!download->isDone()) {
+        VQDebug::LogError(bound.failure(address, "the network is not reachable"));
+    } else if (!download->error().empty()) {
+        VQDebug::LogError(bound.failure(address, download->error()));
+        fetched.tooLarge = download->tooLarge();
+    } else {
         fetched.text = Trim(download->text());
     }
 }

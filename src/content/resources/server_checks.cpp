@@ -1,6 +1,7 @@
 // The bundle manager's checks against the patch host.
 #include "app/lua/util.h"
 #include "content/resources/asset_bundle_manager.h"
+#include "content/resources/download_bounds.h"
 #include "content/resources/manifest_fetch.h"
 #include "content/resources/patch_files.h"
 #include "content/resources/res_mgr.h"
@@ -48,6 +49,8 @@ Routine AssetBundleManager::LoadCheckMainManifest() {
     ManifestFetch fetch(DownloadSource::Web(PatchFiles::FreshAddress(ManifestAddress())));
     while (!fetch.Step() && (!fetch.transferring() || Reachability::IsReachable())) co_await NextFrame();
     if (!fetch.manifest()) {
+        const std::string why = fetch.transferring() ? "the network is not reachable" : fetch.failure();
+        VQDebug::LogError(DownloadBounds::kMainManifest.failure(ManifestAddress(), why));
         TellScripts(FetchFailed);
         co_return;
     }

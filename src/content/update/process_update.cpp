@@ -35,7 +35,10 @@ bool ProcessUpdate::V_Enter(const ArgList&) {
 void ProcessUpdate::V_Update(float) {
     if (WndForm::WaitQuitApp()) return;
     if (_screen.IsClosing()) return _screen.WaitCloseCheck();
-    if (Guarded("ProcessUpdate", [this] { _stepUpdate = TakeStep(); })) return;
+    if (!Guarded("ProcessUpdate", [this] { _stepUpdate = TakeStep(); })) ShowError();
+}
+
+void ProcessUpdate::ShowError() {
     WndForm_LoadingScreen::SetShowLoading(true);
     _screen.ShowError();
 }

@@ -16,6 +16,8 @@ public:
 
     // The player's answer to the loading screen's box.
     void SetConfirmResult(int result) { _screen.iConfirmResult = result; }
+    // For a failure that the steps cannot see: the error box, and the run ends once it has been read.
+    void ShowError();
 
     static void Describe(Type<ProcessUpdate>& type);
 

@@ -121,11 +121,15 @@ TEST_F(Patching, EveryFetchEndsWithAResult) {
     EXPECT_EQ(Outcome(PatchFiles::LoadVersion), Error);
     EXPECT_EQ(Outcome(PatchFiles::LoadBundleSize), Error);
 
+    const std::string failure =
+        Format("Couldn't get the patch host list PatchHostList.xml from {0}PatchHostList.xml: ", host().address());
     host().SetFault("PatchHostList.xml", Fault::NotFound);
     EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(failure + "HTTP status 404"));
     host().SetFault("PatchHostList.xml", Fault::Stall);
     LoseNetwork();
     EXPECT_EQ(Outcome(PatchFiles::LoadPatchList), Error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(failure + "the network is not reachable"));
 }
 
 // At its bound a file is read; one byte more and it is refused unread, as a damaged one is.
@@ -148,13 +152,15 @@ TEST_F(Patching, AFilePastItsBoundIsRefusedAsADamagedOne) {
         EXPECT_EQ(Outcome(load), Done) << file;
         host().Put(file, text + std::string(bound.bytes + 1 - text.size(), ' '));
         EXPECT_EQ(Outcome(load), refused) << file;
-        ExpectError(Format("Refused {0}: more than {1} bytes", bound.file, bound.bytes));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(Format("Couldn't get {0} from {1}{2}: The response is larger than {3} bytes",
+                                       bound.file, host().address(), file, bound.bytes)));
         host().Put(file, text);
     }
     EXPECT_EQ(Check(&AssetBundleManager::CheckAppVersion), "2");
     host().Put("AppVersionList.xml", std::string(DownloadBounds::kAppVersionList.bytes + 1, ' '));
     EXPECT_EQ(Check(&AssetBundleManager::CheckAppVersion), "5");
-    ExpectError("Refused the application version list");
+    ExpectError("Couldn't get the application version list");
 }
 
 TEST_F(Patching, TheHostListChoosesTheHostByVersion) {
@@ -237,6 +243,7 @@ TEST_F(Patching, TheVersionCheckTellsTheScriptsOnce) {
     host().SetFault("AppVersionList.xml", Fault::Stall);
     LoseNetwork();
     EXPECT_EQ(Check(check), "5");
+    ExpectError("AppVersionList.xml: the network is not reachable");
 }
 
 TEST_F(Patching, TheReconnectCheckNoticesEveryChangedBundleButTheSounds) {
@@ -261,10 +268,11 @@ TEST_F(Patching, TheReconnectCheckNoticesEveryChangedBundleButTheSounds) {
 
     host().Put("Android/Android", "no bundle");
     EXPECT_EQ(Check(check), "5");
-    TakeErrors();
+    ExpectError(Format("Couldn't get the main manifest from {0}Android/Android: Couldn't open", host().address()));
     host().SetFault("Android/Android", Fault::Stall);
     LoseNetwork();
     EXPECT_EQ(Check(check), "5");
+    ExpectError("Android/Android: the network is not reachable");
 }
 
 TEST_F(Patching, AFailingScriptDoesNotBlockLaterChecks) {
