@@ -41,6 +41,7 @@ public:
 
     // Its totals, the sizes in kilobytes. A folder counts as one download.
     float TotalNeedBundleSize() const { return _totals.toDownload / kKilobyte; }
+    std::int64_t TotalNeedBundleBytes() const { return _totals.toDownload; }
     float TotalLoadBundleSize() const { return _totals.toLoad / kKilobyte; }
     float AvatarBundleSize() const { return _totals.avatar / kKilobyte; }
     float FXBundleSize() const { return _totals.effects / kKilobyte; }

@@ -1,11 +1,15 @@
 #include "content/update/download_tasks.h"
 
+#include <filesystem>
+
 #include "app/settings/config_mgr.h"
 #include "content/resources/asset_bundle_manager.h"
+#include "content/resources/disk_space.h"
 #include "content/resources/res_mgr.h"
 #include "content/resources/resources_path.h"
 #include "content/update/update_hooks.h"
 #include "core/vq_debug.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/base/application.h"
 #include "engine/web/reachability.h"
 #include "presentation/audio/music_proxy.h"
@@ -26,6 +30,21 @@ AssetBundleManager& Bundles() {
 bool FillIf(bool done) {
     if (done) UpdateScreen::Fill();
     return done;
+}
+
+// The cache's folder is made with its first entry; until then its file system is that of the nearest folder above it.
+// Where the platform cannot tell the free space, the download goes ahead.
+bool HasRoomFor(std::int64_t bytes) {
+    if (bytes <= 0) return true;
+    std::filesystem::path folder = BundleCache::directory();
+    std::error_code missing;
+    while (!std::filesystem::exists(folder, missing) && folder.has_relative_path()) folder = folder.parent_path();
+    const std::int64_t free = DiskSpace::GetFreeSpace(folder);
+    if (free < 0 || bytes <= free) return true;
+    VQDebug::LogErrorFormat(
+        "==== Error, No space for the download: it needs {0} bytes, and {1} has {2} bytes free ====", bytes,
+        folder.string(), free);
+    return false;
 }
 
 }  // namespace
@@ -120,6 +139,10 @@ bool DownloadTasks::AwaitAppVersion() {
 
 bool DownloadTasks::CheckDownloadSize() {
     const float kilobytes = _bundles.Plan();
+    if (!HasRoomFor(ResMgr::Instance().TotalNeedBundleBytes())) {
+        _screen.ShowError();
+        return false;
+    }
     bWaitConfirm = kilobytes > 0;
     if (bWaitConfirm) _screen.AskToDownload(kilobytes);
     return true;

@@ -4,6 +4,7 @@
 #include "app/services/device_reports.h"
 #include "app/settings/config_mgr.h"
 #include "app/shell/scene_entry.h"
+#include "content/resources/disk_space.h"
 #include "content/resources/res_mgr.h"
 #include "content/update/storage_permission.h"
 #include "desktop/services/desktop_services.h"
@@ -23,6 +24,7 @@
 namespace kavrix::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -32,6 +34,12 @@ using testing::IsSupersetOf;
 struct OpenedAddresses : UrlOpener {
     void Open(const std::string& address) override { all.push_back(address); }
     std::vector<std::string> all;
+};
+
+struct FixedDiskSpace : DiskSpace {
+    explicit FixedDiskSpace(std::int64_t bytes) : free(bytes) {}
+    std::int64_t FreeSpace(const std::filesystem::path&) const override { return free; }
+    std::int64_t free;
 };
 
 // Bytes that do not compress, so that the bundle has a size in kilobytes.
@@ -211,6 +219,91 @@ TEST_F(ProcessUpdateTest, AHostThatTricklesOrNeverStopsEndsInTheErrorBoxWithNoth
         EXPECT_EQ(incoming(), 0);
         ExpectQuitAfter("Close");
         host().SetFault(path, Fault::None);
+    }
+}
+
+// The log tells where each file was asked for and why it did not come, once; the steps add which of them failed.
+TEST_F(ProcessUpdateTest, AFileThatCannotBeHadIsLoggedWithItsAddressAndReasonBeforeTheErrorBox) {
+    web = {.slowestRate = 1000, .slowWindow = std::chrono::milliseconds(200)};
+    Install(Sources());
+    const std::string patchList = "Couldn't get the patch host list PatchHostList.xml from " + host().address();
+    const std::string manifest = "Couldn't get the main manifest from " + host().address();
+    const std::tuple<const char*, std::function<void()>, std::vector<std::string>> cases[] = {
+        {"PatchHostList.xml",
+         [&] { host().SetFault("PatchHostList.xml", Fault::Trickle); },
+         {patchList + "PatchHostList.xml: Timeout was reached: less than 200 bytes arrived in 0.2 s",
+          "==== Error, LoadPatchList Error ===="}},
+        {"PatchHostList.xml",
+         [&] { host().Redirect("PatchHostList.xml", "/PatchHostList.xml"); },
+         {patchList + "PatchHostList.xml: Number of redirects hit maximum amount: Maximum (10) redirects followed",
+          "==== Error, LoadPatchList Error ===="}},
+        {"Android/Android",
+         [&] { host().SetFault("Android/Android", Fault::NotFound); },
+         {"==== Main Bundle Path Error ==== " + manifest + "Android/Android: HTTP status 404"}},
+    };
+    for (const auto& [path, spoil, errors] : cases) {
+        SCOPED_TRACE(errors.front());
+        spoil();
+        Launch();
+        EXPECT_EQ(RunToEnd(), "error");
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
+        ExpectQuitAfter("Close");
+        host().SetFault(path, Fault::None);
+        host().Redirect(path, "");
+    }
+}
+
+// What the sizes list states for the bundles to fetch must fit where the cache is kept; a host that states a terabyte
+// for a bundle and then sends without end is refused before a byte of it.
+TEST_F(ProcessUpdateTest, ADownloadThatCannotFitShowsTheErrorBoxInPlaceOfTheQuestion) {
+    Install(Sources());
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Download")); }));
+    const std::int64_t needed = ResMgr::Instance().TotalNeedBundleBytes();
+    const std::int64_t script = ResMgr::Instance().GetBundleSize("unload");
+    ASSERT_GT(needed, 0);
+    const std::string sizes = *ReadFileText(host().folder() / "Android/FileSize.txt");
+    constexpr std::int64_t kTerabyte = std::int64_t{1} << 40;
+
+    const std::tuple<std::string, std::int64_t, std::int64_t> refused[] = {
+        {sizes, needed, needed - 1},
+        {sizes + Format(",unload:{0}", kTerabyte), needed - script + kTerabyte, std::int64_t{64} << 30},
+    };
+    for (const auto& [listed, total, free] : refused) {
+        SCOPED_TRACE(free);
+        host().Put("Android/FileSize.txt", listed);
+        host().SetFault("Android/unload", Fault::Endless);
+        Launch();
+        Provide<DiskSpace>(std::make_shared<FixedDiskSpace>(free));
+        EXPECT_EQ(RunToEnd(), "error");
+        EXPECT_EQ(confirmations, 0);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("space"), HasSubstr(Format("needs {0} bytes", total)),
+                                                    HasSubstr(Format("{0} bytes free", free)))));
+        ExpectQuitAfter("Close");
+        EXPECT_EQ(host().RequestCount("Android/unload"), 0);
+    }
+
+    host().Put("Android/FileSize.txt", sizes);
+    host().SetFault("Android/unload", Fault::None);
+    Launch();
+    Provide<DiskSpace>(std::make_shared<FixedDiskSpace>(needed));
+    EXPECT_EQ(RunToEnd(), "login");
+    EXPECT_EQ(confirmations, 1);
+}
+
+// Bounds and hashes hold for the decoded bytes, whether the host was asked to compress or did so unasked.
+TEST_F(ProcessUpdateTest, AHostThatCompressesIsReadAsIfItHadNot) {
+    Install(Sources());
+    for (const Compression compression : {Compression::WhenAsked, Compression::Always}) {
+        host().SetCompression(compression);
+        const int compressed = host().CompressedCount();
+        const int asked = std::ssize(host().requests());
+        ConfigMgr::Instance().SetConfigVarBool(ConfigVar::ClearCache, true);
+        Launch();
+        EXPECT_EQ(RunToEnd(), "login");
+        const int sent = std::ssize(host().requests()) - asked;
+        EXPECT_GT(sent, 5);
+        EXPECT_EQ(host().CompressedCount() - compressed, sent);
     }
 }
 
