@@ -1,6 +1,12 @@
 #include "devtools/tests/demo.h"
+#include "engine/base/format.h"
+#include "platform/sdk/google_platform.h"
+#include "platform/sdk/ios_platform.h"
 #include "platform/sdk/mobile_mail_platform.h"
 #include "platform/sdk/orvo_platform.h"
+#include "platform/sdk/telephone_verify_platform.h"
+#include "platform/services/facebook_platform.h"
+#include "platform/services/real_time_voice_platform.h"
 #include "platform/services/social_platforms.h"
 #include "support/game/sdk_test.h"
 #include "support/native_recorder.h"
@@ -25,6 +31,25 @@ protected:
         std::vector<std::string> names;
         for (const std::string& call : native.TakeCalls()) names.push_back(call.substr(0, call.find('(')));
         return names;
+    }
+
+    // Fires every slot of every module: what was heard, and what the fixture's listeners would have said.
+    template <class... Modules>
+    std::pair<std::vector<std::string>, std::vector<std::string>> FireEverySlot() {
+        std::vector<std::string> listened;
+        const auto fire = [&](auto& module) {
+            for (auto* slot : module.slots()) {
+                listened.push_back(Format("{0}.{1}", module.moduleName(), slot->name()));
+                if constexpr (std::is_same_v<std::remove_pointer_t<decltype(slot)>, dMsgProcess>) {
+                    listened.back() += "(absent)";
+                    slot->Fire(std::nullopt);
+                } else {
+                    slot->Fire();
+                }
+            }
+        };
+        (fire(Modules::Instance()), ...);
+        return {TakeEvents(), listened};
     }
 
     NativeRecorder& native = NativeRecorder::Install();
@@ -99,6 +124,23 @@ TEST_F(SdkDemoTest, AnEmailAnswerIsExplainedByItsOperation) {
     MobileMailPlatform::Instance().doMobileMailCallbackOnError.Fire(TextList{"Unknown"});
     ExpectError("[Unknown OnError] code: , message:");
     ExpectError("unknow api error");
+}
+
+// The fixture's listeners stand for the game's handlers, which the demo takes over while it runs.
+TEST_F(SdkDemoTest, WhenItGoesEverySlotThatItTookHoldsWhatItHeldUnlessAssignedMeanwhile) {
+    Receive("1@@@1@@@123456789");
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty()) << "the demo's own handler answers";
+    EXPECT_EQ(Demo::shared().status, "Success[1]");
+    bool heardMeanwhile = false;
+    GooglePlatform::Instance().doEventInitSucceeded = [&] { heardMeanwhile = true; };
+
+    DestroyImmediate(*GameObject::Find("Demo"));
+    auto [heard, listened] =
+        FireEverySlot<OrvoPlatform, GooglePlatform, FacebookPlatform, IOSPlatform, TwitterPlatform,
+                      TelephoneVerifyPlatform, InstagramPlatform, MobileMailPlatform, RealTimeVoicePlatform>();
+    std::erase(listened, "GooglePlatform.doEventInitSucceeded");
+    EXPECT_EQ(heard, listened);
+    EXPECT_TRUE(heardMeanwhile) << "a slot assigned while the demo ran keeps that";
 }
 
 }  // namespace

@@ -286,11 +286,30 @@ void SdkDemo(Player& player) {
     TapTheDemo(player);
 }
 
+// The demo closed by the same line, and the game, which has the account's answers back: logged out, and in again by
+// one click, to the traveller on the meadow.
+void LoginAgain(Player& player) {
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    TypeLine(player, "sdkdemo");
+    player.PressKey(KeyCode::BackQuote);
+    player.WaitUntilGone("Demo");
+    player.Tap("WndForm_MainUITop/Logout");
+    player.Tap("WndForm_CheckWnd/Yes");
+    player.Tap("WndForm_LoginGame/Login");
+    player.WaitUntil("the game again", [&] {
+        if (player.Sees("無法連線到伺服器")) throw std::runtime_error("the login failed after the SDK demo");
+        return player.Sees("歡迎 星野露娜");
+    });
+    player.WaitUntilGone("WndForm_LoadingScreen/Bar");
+    player.WaitFor("Player/Model");
+    player.Wait(kSettle);
+}
+
 // The skill editor, which the console opens over the game, its tree of the first presentation unfolded.
 void SkillEditor(Player& player) {
     player.PressKey(KeyCode::BackQuote);
     player.Wait(kSettle);
-    TypeLine(player, "sdkdemo");  // closes the demo
     TypeLine(player, "pedit");
     player.PressKey(KeyCode::BackQuote);
     player.WaitFor("WndForm_PerformanceEditor");
@@ -318,6 +337,7 @@ constexpr Stop kStops[] = {
     {"bag", Bag},
     {"console", Console},
     {"sdk-demo", SdkDemo},
+    {"login-again", LoginAgain},
     {"skill-editor", SkillEditor},
 };
 

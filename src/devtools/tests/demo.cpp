@@ -179,111 +179,101 @@ void OnModifySuccess(const SdkArgs& args) {
     if (Arg(args, 0) == "0") VQDebug::Log("orvo: the password was modified");
 }
 
-void AssignOrvo() {
+void AssignOrvo(SlotTakeover& taken) {
     OrvoPlatform& orvo = OrvoPlatform::Instance();
-    orvo.doMsgProcessDelegateSuccess = OnSuccess;
-    orvo.doMsgProcessDelegateError = OnError;
-    orvo.doMsgProcessDelegateNetError = OnNetError;
-    orvo.doMsgProcessDelegateBindSuccess = OnBindSuccess;
-    orvo.doMsgProcessDelegateModifySuccess = OnModifySuccess;
-    orvo.doMsgProcessDelegateTest = [](const SdkArgs& args) {
+    taken.Take(orvo.doMsgProcessDelegateSuccess, OnSuccess);
+    taken.Take(orvo.doMsgProcessDelegateError, OnError);
+    taken.Take(orvo.doMsgProcessDelegateNetError, OnNetError);
+    taken.Take(orvo.doMsgProcessDelegateBindSuccess, OnBindSuccess);
+    taken.Take(orvo.doMsgProcessDelegateModifySuccess, OnModifySuccess);
+    taken.Take(orvo.doMsgProcessDelegateTest, [](const SdkArgs& args) {
         State().status = "Test";
         State().result = "arg1:" + Arg(args, 0) + ", arg2:" + Arg(args, 1) + ", arg3:" + Arg(args, 2);
-    };
-    orvo.doMsgProcessDelegateClearUserInfo = [](const SdkArgs& args) {
-        VQDebug::LogFormat("[doMsgProcessClearUserInfo] reply: {0}", Arg(args, 0));
-    };
-    orvo.doMsgProcessVoiceUploadSuccess = [](const SdkArgs& args) {
+    });
+    taken.Take(orvo.doMsgProcessDelegateClearUserInfo,
+               [](const SdkArgs& args) { VQDebug::LogFormat("[doMsgProcessClearUserInfo] reply: {0}", Arg(args, 0)); });
+    taken.Take(orvo.doMsgProcessVoiceUploadSuccess, [](const SdkArgs& args) {
         State().downloadKey = Arg(args, 0);
         VQDebug::LogFormat("[doMsgProcessVoiceUploadSuccess] DownloadKey: {0}", State().downloadKey);
-    };
-    orvo.doMsgProcessVoicePlayComplete = [](const SdkArgs& args) {
+    });
+    taken.Take(orvo.doMsgProcessVoicePlayComplete, [](const SdkArgs& args) {
         VQDebug::LogFormat("[doMsgProcessVoicePlayComplete] DownloadKey: {0}", Arg(args, 0));
-    };
-    orvo.doMsgProcessVoicePlayError = [](const SdkArgs& args) {
+    });
+    taken.Take(orvo.doMsgProcessVoicePlayError, [](const SdkArgs& args) {
         VQDebug::LogFormat("[doMsgProcessVoicePlayError] DownloadKey: {0}, what = {1}, exstra = {2}", Arg(args, 0),
                            Arg(args, 1), Arg(args, 2));
-    };
-    orvo.doMsgProcessLoginViewClose = [](const SdkArgs&) { VQDebug::Log("[doMsgProcessLoginViewClose]"); };
-    orvo.doMsgProcessUserCancelVoicePermission = [](const SdkArgs&) {
-        VQDebug::Log("[doMsgProcessUserCancelVoicePermission]");
-    };
-    orvo.doMsgProcessVoicePermissionDeny = [](const SdkArgs&) { VQDebug::Log("[doMsgProcessVoicePermissionDeny]"); };
-    orvo.doMsgProcessImagePersonalUploadSuccess = [](const SdkArgs& args) {
-        VQDebug::Log("upload success, downloadKey = " + Arg(args, 0));
-    };
-    orvo.doMsgProcessImagePersonalUploadFail = [](const SdkArgs&) {
-        VQDebug::Log("[doMsgProcessImagePersonalUploadFail]");
-    };
-    orvo.doMsgProcessImageMessageUploadSuccess = [](const SdkArgs& args) {
+    });
+    taken.Take(orvo.doMsgProcessLoginViewClose, [](const SdkArgs&) { VQDebug::Log("[doMsgProcessLoginViewClose]"); });
+    taken.Take(orvo.doMsgProcessUserCancelVoicePermission,
+               [](const SdkArgs&) { VQDebug::Log("[doMsgProcessUserCancelVoicePermission]"); });
+    taken.Take(orvo.doMsgProcessVoicePermissionDeny,
+               [](const SdkArgs&) { VQDebug::Log("[doMsgProcessVoicePermissionDeny]"); });
+    taken.Take(orvo.doMsgProcessImagePersonalUploadSuccess,
+               [](const SdkArgs& args) { VQDebug::Log("upload success, downloadKey = " + Arg(args, 0)); });
+    taken.Take(orvo.doMsgProcessImagePersonalUploadFail,
+               [](const SdkArgs&) { VQDebug::Log("[doMsgProcessImagePersonalUploadFail]"); });
+    taken.Take(orvo.doMsgProcessImageMessageUploadSuccess, [](const SdkArgs& args) {
         const std::string folder = LoginMgr::GetDSSDownloadURL().value_or("");
         VQDebug::Log("orvo:upload success");
         VQDebug::Log("orvo:large image download url = " + folder + "/" + Arg(args, 0));
         VQDebug::Log("orvo:small image download url = " + folder + "/" + Arg(args, 1));
-    };
-    orvo.doMsgProcessImageMessageUploadFail = [](const SdkArgs&) {
-        VQDebug::Log("[doMsgProcessImageMessageUploadFail]");
-    };
+    });
+    taken.Take(orvo.doMsgProcessImageMessageUploadFail,
+               [](const SdkArgs&) { VQDebug::Log("[doMsgProcessImageMessageUploadFail]"); });
 }
 
 // Each social platform has its own three handlers: a Twitter answer never reaches Instagram's.
-void AssignSocial() {
+void AssignSocial(SlotTakeover& taken) {
     FacebookPlatform& facebook = FacebookPlatform::Instance();
-    facebook.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
+    taken.Take(facebook.doMsgProcessCallbackOnSuccess, [](const SdkArgs& args) {
         VQDebug::LogFormat("[{0} OnSuccess] Result: {1}", Arg(args, 0), Arg(args, 1));
         if (Arg(args, 0) != "FriendList") return;
         VQDebug::Log("FriendList =");
         for (const std::string& line : FacebookPlatform::GetFriendList()) VQDebug::Log(line);
-    };
-    facebook.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
-        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
-    };
-    facebook.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
+    });
+    taken.Take(facebook.doMsgProcessCallbackOnCancel,
+               [](const SdkArgs& args) { VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0)); });
+    taken.Take(facebook.doMsgProcessCallbackOnError, [](const SdkArgs& args) {
         VQDebug::LogErrorFormat("[{0} OnError] MSG/Code: {1}", Arg(args, 0), Arg(args, 1));
-    };
+    });
     TwitterPlatform& twitter = TwitterPlatform::Instance();
-    twitter.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
+    taken.Take(twitter.doMsgProcessCallbackOnSuccess, [](const SdkArgs& args) {
         VQDebug::LogFormat("[{0} OnSuccess]", Arg(args, 0));
         if (Arg(args, 0) == "Login") VQDebug::LogFormat("[{0} OnSuccess] Twitter Uid:{1}", Arg(args, 0), Arg(args, 1));
-    };
-    twitter.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
-        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
-    };
-    twitter.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
-        VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0));
-    };
+    });
+    taken.Take(twitter.doMsgProcessCallbackOnCancel,
+               [](const SdkArgs& args) { VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0)); });
+    taken.Take(twitter.doMsgProcessCallbackOnError,
+               [](const SdkArgs& args) { VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0)); });
     InstagramPlatform& instagram = InstagramPlatform::Instance();
-    instagram.doMsgProcessCallbackOnSuccess = [](const SdkArgs& args) {
-        VQDebug::LogFormat("[{0} OnSuccess]", Arg(args, 0));
-    };
-    instagram.doMsgProcessCallbackOnCancel = [](const SdkArgs& args) {
-        VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0));
-    };
-    instagram.doMsgProcessCallbackOnError = [](const SdkArgs& args) {
-        VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0));
-    };
+    taken.Take(instagram.doMsgProcessCallbackOnSuccess,
+               [](const SdkArgs& args) { VQDebug::LogFormat("[{0} OnSuccess]", Arg(args, 0)); });
+    taken.Take(instagram.doMsgProcessCallbackOnCancel,
+               [](const SdkArgs& args) { VQDebug::LogWarningFormat("[{0} OnCancel] ", Arg(args, 0)); });
+    taken.Take(instagram.doMsgProcessCallbackOnError,
+               [](const SdkArgs& args) { VQDebug::LogErrorFormat("[{0} OnError]", Arg(args, 0)); });
 }
 
-void AssignStore() {
+void AssignStore(SlotTakeover& taken) {
     GooglePlatform& store = GooglePlatform::Instance();
     const auto logs = [](const char* text) { return [text] { VQDebug::Log(text); }; };
-    store.doEventInitSucceeded = [] {
+    taken.Take(store.doEventInitSucceeded, [] {
         State()._billingInitResult = true;
         VQDebug::Log("Billing Init Succeeded");
-    };
-    store.doEventInitFailed = [] {
+    });
+    taken.Take(store.doEventInitFailed, [] {
         State()._billingInitResult = false;
         VQDebug::Log("Billing Init Failed");
-    };
-    store.doEventPurchaseSucceeded = logs("Purchase Succeeded");
-    store.doEventUserCanceled = logs("User Cancel");
-    store.doEventPurchaseFailed = logs("Purchase Failed");
-    store.doEventRequestGold = logs("EventRequestGold");
-    store.doEventMissGoogleAccount = logs("EventMissGoogleAccount");
-    store.doEventRSAKeyNotMatch = logs("EventRSAKeyNotMatch");
-    store.doEventCharacterNotExist = logs("EventCharacterNotExist");
-    store.doEventGooglePlayApiConnected = logs("doEventGooglePlayApiConnected");
-    store.doEventGooglePlayApiConnectionSuspended = logs("doEventGooglePlayApiConnectionSuspended");
+    });
+    taken.Take(store.doEventPurchaseSucceeded, logs("Purchase Succeeded"));
+    taken.Take(store.doEventUserCanceled, logs("User Cancel"));
+    taken.Take(store.doEventPurchaseFailed, logs("Purchase Failed"));
+    taken.Take(store.doEventRequestGold, logs("EventRequestGold"));
+    taken.Take(store.doEventMissGoogleAccount, logs("EventMissGoogleAccount"));
+    taken.Take(store.doEventRSAKeyNotMatch, logs("EventRSAKeyNotMatch"));
+    taken.Take(store.doEventCharacterNotExist, logs("EventCharacterNotExist"));
+    taken.Take(store.doEventGooglePlayApiConnected, logs("doEventGooglePlayApiConnected"));
+    taken.Take(store.doEventGooglePlayApiConnectionSuspended, logs("doEventGooglePlayApiConnectionSuspended"));
 }
 
 // What each e-mail operation's answer means, on success and on failure.
@@ -313,24 +303,24 @@ void ReportMail(const SdkArgs& args, bool succeeded) {
     VQDebug::LogError("unknow api error");
 }
 
-void AssignMail() {
+void AssignMail(SlotTakeover& taken) {
     MobileMailPlatform& mail = MobileMailPlatform::Instance();
-    mail.doMobileMailCallbackOnSuccess = [](const SdkArgs& args) {
+    taken.Take(mail.doMobileMailCallbackOnSuccess, [](const SdkArgs& args) {
         VQDebug::LogFormat("[{0} OnSuccess] code:{1}", Arg(args, 0), Arg(args, 1));
         VQDebug::Log("Mobile Mail Account : " + OrvoFunction::GetMobileMailAccount().value_or(""));
         ReportMail(args, true);
-    };
-    mail.doMobileMailCallbackOnError = [](const SdkArgs& args) {
+    });
+    taken.Take(mail.doMobileMailCallbackOnError, [](const SdkArgs& args) {
         VQDebug::LogErrorFormat("[{0} OnError] code:{1} , message:{2}", Arg(args, 0), Arg(args, 1), Arg(args, 2));
         ReportMail(args, false);
-    };
+    });
 }
 
 // These answers are only noted, by the name of their slot.
 template <class Platform>
-void AssignNotes() {
+void AssignNotes(SlotTakeover& taken) {
     for (dEventProcess* slot : Platform::Instance().slots()) {
-        *slot = [name = slot->name()] { VQDebug::Log(std::string("orvo:") + name); };
+        taken.Take(*slot, [name = slot->name()] { VQDebug::Log(std::string("orvo:") + name); });
     }
 }
 
@@ -378,14 +368,17 @@ bool Demo::ModifyQuickAccountPassword() {
     return true;
 }
 
+// While the demo runs, the SDK's answers are its own; the game has them back when it goes.
 void Demo::Start() {
-    AssignOrvo();
-    AssignSocial();
-    AssignMail();
-    AssignStore();
-    AssignNotes<TelephoneVerifyPlatform>();
-    AssignNotes<RealTimeVoicePlatform>();
+    AssignOrvo(_taken);
+    AssignSocial(_taken);
+    AssignMail(_taken);
+    AssignStore(_taken);
+    AssignNotes<TelephoneVerifyPlatform>(_taken);
+    AssignNotes<RealTimeVoicePlatform>(_taken);
 }
+
+void Demo::OnDestroy() { _taken.GiveBack(); }
 
 void Demo::Update() {
     if (std::exchange(_firstFrame, false)) _tmpCache = {{"usernameLogin", ""}, {"password", ""}, {"emailLogin", ""}};

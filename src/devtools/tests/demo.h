@@ -1,12 +1,14 @@
 // The account SDK's demo scene: a scrolling column with the SDK's state, a row of tabs, and under each tab the buttons
-// and fields that call the SDK. It takes over the SDK's answers while it runs, and shows or logs each one. It needs
-// nothing of the game: the developer console's "sdkdemo" opens it over the game, and Escape twice quits.
+// and fields that call the SDK. It takes over the SDK's answers while it runs, shows or logs each one, and gives them
+// back when it goes. It needs nothing of the game: the developer console's "sdkdemo" opens it over the game and closes
+// it again, and Escape twice quits.
 #pragma once
 
 #include <map>
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "platform/sdk/slot_takeover.h"
 
 namespace kavrix {
 
@@ -54,6 +56,7 @@ private:
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    void OnDestroy() override;
 
     void DrawHeader(float width);
     void DrawTabs(float areaWidth);
@@ -66,6 +69,7 @@ private:
     void DrawOther(float width);
     void DrawCommon(float width);
 
+    SlotTakeover _taken;
     std::map<std::string, std::string> _tmpCache;
     bool _firstFrame = true;
     Vector2 _scroll;

@@ -2,6 +2,7 @@
 // module; whoever assigns last wins.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,12 @@ public:
     const char* name() const { return _name; }
     const Handler& handler() const { return _handler; }
     explicit operator bool() const { return static_cast<bool>(_handler); }
+    // How often the slot has been assigned, so that whoever lent it out can tell whether somebody took it meanwhile.
+    std::uint64_t assignments() const { return _assignments; }
 
     Slot& operator=(Handler handler) {
         _handler = std::move(handler);
+        ++_assignments;
         return *this;
     }
 
@@ -58,6 +62,7 @@ private:
     const char* _moduleName;
     const char* _name;
     Handler _handler;
+    std::uint64_t _assignments = 0;
 };
 
 }  // namespace kavrix
