@@ -62,7 +62,7 @@ void Engine::Tick() {
     FrameHook::Run(Animation);
     behaviours.RunStarts();  // what this frame made has started by the time it is drawn
     behaviours.RunLateUpdates();
-    RunPhases({Effects, CanvasRebuild, Draw, Gui, Capture});
+    RunPhases({Effects, CanvasRebuild, Draw, Gui, AboveGui, Capture});
     routines.Resume(Point::EndOfFrame);
     FrameHook::Run(Present);
     World::Current().DestroyDue();

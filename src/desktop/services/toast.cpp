@@ -37,7 +37,9 @@ void Toast::Show(const std::string& text, double seconds) {
     DontDestroyOnLoad(root);
     _root = root;
     _end = Clock::Current().Seconds() + seconds;
-    root.AddComponent<Canvas>().SetSortingOrder(kTopmostOrder);
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingOrder(kTopmostOrder);
+    canvas.SetAboveGui(true);  // a developer's panel must not hide it
     root.AddComponent<CanvasScaler>().SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
 
     auto& plate = AddPart<Image>(root, "Plate");

@@ -19,8 +19,9 @@ enum class FramePhase {
     Effects,        // after late updates: particles, sound
     CanvasRebuild,  // layout and meshes that were marked dirty
     Draw,
-    Gui,      // immediate-mode GUI; the system calls RunGuiCallbacks() of scene/behaviour.h
-    Capture,  // the picture is complete and can be read back; end-of-frame routines follow
+    Gui,       // immediate-mode GUI; the system calls RunGuiCallbacks() of scene/behaviour.h
+    AboveGui,  // what is drawn over the immediate-mode GUI, such as a notice
+    Capture,   // the picture is complete and can be read back; end-of-frame routines follow
     Present,
 };
 

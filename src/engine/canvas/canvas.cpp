@@ -208,6 +208,7 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Property("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
         .Property("sortingOrder", &Canvas::sortingOrder, &Canvas::SetSortingOrder)
         .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting, Script | Stored)
+        .Property("aboveGui", &Canvas::aboveGui, &Canvas::SetAboveGui)
         .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor)
         .Property("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit, &Canvas::SetReferencePixelsPerUnit)
         .Property("rootCanvas", &Canvas::rootCanvas)

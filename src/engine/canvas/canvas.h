@@ -45,6 +45,10 @@ public:
     float referencePixelsPerUnit() const { return rootCanvas()._referencePixelsPerUnit; }
     void SetReferencePixelsPerUnit(float pixels);
 
+    // An overlay root that is drawn after the immediate-mode GUI, over its panels, as a notice must be.
+    bool aboveGui() const { return rootCanvas()._aboveGui; }
+    void SetAboveGui(bool above) { _aboveGui = above; }
+
     // The camera through which screen points meet this canvas. Null for an overlay, which a canvas in camera mode
     // without a camera is too; a world canvas without one uses the main camera.
     Camera* eventCamera() const;
@@ -94,6 +98,7 @@ private:
     float _scaleFactor = 1;
     float _referencePixelsPerUnit = 100;
     bool _overrideSorting = false;
+    bool _aboveGui = false;
     int _sortingOrder = 0;
     int _renderOrder = 0;
     std::unique_ptr<CanvasBatch> _batch;

@@ -44,9 +44,14 @@ void CanvasSystem::Submit(DrawList& list) {
     }
 }
 
-void CanvasSystem::DrawOverlay() {
+void CanvasSystem::DrawOverlay() { DrawScreenCanvases(false); }
+
+void CanvasSystem::DrawAboveGui() { DrawScreenCanvases(true); }
+
+void CanvasSystem::DrawScreenCanvases(bool aboveGui) {
     for (const Shown& shown : _shown) {
-        if (shown.canvas && shown.root && IsOverlay(*shown.root)) shown.canvas->_batch->Draw();
+        if (!shown.canvas || !shown.root || !IsOverlay(*shown.root) || shown.root->_aboveGui != aboveGui) continue;
+        shown.canvas->_batch->Draw();
     }
 }
 

@@ -19,6 +19,7 @@ public:
 
     void Submit(DrawList& list) override;
     void DrawOverlay() override;
+    void DrawAboveGui() override;
 
 private:
     // A canvas that is sorted by itself and not hidden.
@@ -30,6 +31,7 @@ private:
     };
 
     void PrepareBatches();
+    void DrawScreenCanvases(bool aboveGui);
 
     std::vector<Handle<Canvas>> _canvases;  // the active ones
     std::vector<Shown> _shown;              // back to front

@@ -147,13 +147,17 @@ void RenderSource::SubmitAll(DrawList& list) {
     for (std::size_t i = 0; i < all.size(); ++i) Guarded("RenderSource.Submit", [&] { all[i]->Submit(list); });
 }
 
-void RenderSource::DrawOverlays() {
+void RenderSource::DrawOverlays() { DrawOnScreen("RenderSource.DrawOverlay", &RenderSource::DrawOverlay); }
+
+void RenderSource::DrawAllAboveGui() { DrawOnScreen("RenderSource.DrawAboveGui", &RenderSource::DrawAboveGui); }
+
+void RenderSource::DrawOnScreen(const char* place, void (RenderSource::*draw)()) {
     const auto& all = Census<RenderSource>::All();
     for (std::size_t i = 0; i < all.size(); ++i) {
         Graphics::SetRenderTarget(nullptr);
         Graphics::UsePixelSpace();
         Graphics::Clear(std::nullopt, true);
-        Guarded("RenderSource.DrawOverlay", [&] { all[i]->DrawOverlay(); });
+        Guarded(place, [&] { (all[i]->*draw)(); });
     }
 }
 

@@ -102,11 +102,16 @@ public:
     virtual void Submit(DrawList&) {}
     // After all cameras, onto the whole screen, in pixel space and with a cleared depth and stencil.
     virtual void DrawOverlay() {}
+    // The same after the immediate-mode GUI, over its panels.
+    virtual void DrawAboveGui() {}
 
     static void SubmitAll(DrawList& list);
     static void DrawOverlays();
+    static void DrawAllAboveGui();
 
 private:
+    static void DrawOnScreen(const char* place, void (RenderSource::*draw)());
+
     Census<RenderSource> _census{*this};
 };
 

@@ -35,6 +35,11 @@ private:
         AimAtScreen();
     }
 
+    void DrawAboveGui() {
+        RenderSource::DrawAllAboveGui();
+        AimAtScreen();
+    }
+
     void Capture() {
         if (captures.empty()) return;
         const Bitmap picture = ScreenCapture::ReadScreen();
@@ -43,6 +48,7 @@ private:
 
     std::vector<Camera*> _cameras;
     FrameHook _draw{FramePhase::Draw, "RenderLoop.Draw", [this] { Draw(); }};
+    FrameHook _aboveGui{FramePhase::AboveGui, "RenderLoop.AboveGui", [this] { DrawAboveGui(); }};
     FrameHook _capture{FramePhase::Capture, "RenderLoop.Capture", [this] { Capture(); }};
 };
 

@@ -1,5 +1,6 @@
 // The renderer's part in the frame: in FramePhase::Draw the enabled cameras and then the overlays; in
-// FramePhase::Capture the screenshots. It begins with the first camera, render source, window or screenshot of a run.
+// FramePhase::AboveGui what stands over the immediate-mode GUI; in FramePhase::Capture the screenshots. It begins with
+// the first camera, render source, window or screenshot of a run.
 #pragma once
 
 #include <cstdint>
