@@ -303,6 +303,9 @@ void LoginAgain(Player& player) {
     });
     player.WaitUntilGone("WndForm_LoadingScreen/Bar");
     player.WaitFor("Player/Model");
+    // The warnings of the map's loading open the console, whose log the console's stop switched on.
+    if (DebugConsole::IsOpen()) player.PressKey(KeyCode::BackQuote);
+    player.WaitUntil("the console closed", [] { return !DebugConsole::IsOpen(); });
     player.Wait(kSettle);
 }
 
