@@ -309,13 +309,16 @@ void LoginAgain(Player& player) {
     player.Wait(kSettle);
 }
 
-// The skill editor, which the console opens over the game, its tree of the first presentation unfolded.
+// The skill editor, which the console opens over the game, with the tree of the first presentation picked.
 void SkillEditor(Player& player) {
     player.PressKey(KeyCode::BackQuote);
     player.Wait(kSettle);
     TypeLine(player, "pedit");
     player.PressKey(KeyCode::BackQuote);
     player.WaitFor("WndForm_PerformanceEditor");
+    player.Tap("WndForm_PerformanceEditor/top/btnFile");
+    player.Tap("WndForm_PerformanceEditor/dropDownList/row0");
+    player.WaitForText("1001");
     player.Wait(kSettle);
 }
 
