@@ -21,7 +21,8 @@ function WndForm_ChatRoom:OnLine(line)
     if line.speaker then SoundProxy.main:Play(NOTICE_SOUND, 1, 1) end
 end
 
--- The labels take no rich text, so nobody can type markup into another's screen.
+-- The labels take no rich text, so nobody can type markup into another's screen. The log keeps the chat's latest lines
+-- and scrolls back through them, but each new line brings it down to the newest.
 function WndForm_ChatRoom:AddLine(line)
     local row = self:AddRow(self.ui.line, "Line")
     row.label.text = line.speaker and line.speaker .. "：" .. line.text or Text(Texts.SystemLine, line.text)
@@ -29,6 +30,7 @@ function WndForm_ChatRoom:AddLine(line)
     if line.isOwn then row.label.color = OWN_COLOR end
     table.insert(self.rows, row.object)
     if #self.rows > Chat.MOST_LINES then Engine.Object.Destroy(table.remove(self.rows, 1)) end
+    self.ui.log.verticalNormalizedPosition = 0
 end
 
 function WndForm_ChatRoom:OnClickSend()

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/format.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "support/game/sample_site.h"
+#include "tour/player.h"
+
+namespace kavrix::test {
+namespace {
+
+using testing::IsEmpty;
+
+// The sample's windows as a player meets them in the game, against the sample's host and server.
+class SampleWindows : public testing::Test {
+protected:
+    void TearDown() override {
+        if (player && HasFailure()) player->PrintLog();
+    }
+
+    void EnterGame() {
+        player.emplace(site.clientOptions());
+        player->Tap("WndForm_LunchGame/Start");
+        player->Tap("DownloadCheck/Confirm");
+        player->Tap("WndForm_Announcement/Close");
+        player->Tap("WndForm_LoginGame/Login");
+        player->Type("WndForm_CreateChar/Name", "Alice");
+        player->Tap("WndForm_CreateChar/Create");
+        player->WaitUntilGone("WndForm_LoadingScreen/Bar");
+    }
+
+    void Say(const std::string& line) {
+        player->Type("WndForm_ChatRoom/Input", line);
+        player->PressKey(KeyCode::Return);
+        player->WaitForText("Alice：" + line);
+    }
+
+    SampleSite site;
+    std::optional<tour::Player> player;
+};
+
+// The lines of the chat's log, oldest first.
+std::vector<const Text*> LogLines(const GameObject& lines) {
+    std::vector<const Text*> shown;
+    for (int i = 0; i < lines.transform().childCount(); ++i) {
+        const GameObject& row = lines.transform().GetChild(i).gameObject();
+        if (row.activeSelf()) shown.push_back(row.GetComponent<Text>().get());
+    }
+    return shown;
+}
+
+// Whether all of the object's rectangle lies within the view's, which clips what it shows.
+bool ShowsWhole(const GameObject& view, const Component& part) {
+    constexpr float kRounding = 0.01f;
+    const auto frame = RectTransform::Of(view)->GetWorldCorners();
+    const auto shown = RectTransform::Of(part.gameObject())->GetWorldCorners();
+    return shown[0].x >= frame[0].x - kRounding && shown[0].y >= frame[0].y - kRounding &&
+           shown[2].x <= frame[2].x + kRounding && shown[2].y <= frame[2].y + kRounding;
+}
+
+// The log keeps the latest lines, and a player who scrolls it back by wheel or drag reads the first of them whole; any
+// new line brings it down to the newest again.
+TEST_F(SampleWindows, ChatLogScrollsBackToItsFirstKeptLineAndDownToEachNewOne) {
+    constexpr int kSaid = 40;
+    EnterGame();
+    for (int line = 1; line <= kSaid; ++line) Say(Format("line {0}", line));
+    player->Wait(0.5);
+    const GameObject& view = *player->Find("WndForm_ChatRoom/Log/Viewport");
+    const GameObject& lines = *player->Find("WndForm_ChatRoom/Lines");
+
+    const auto kept = LogLines(lines);
+    ASSERT_LT(kept.size(), kSaid) << "the log keeps no more than its latest lines";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i]->text(), Format("Alice：line {0}", kSaid - kept.size() + 1 + i));
+    }
+    EXPECT_TRUE(ShowsWhole(view, *kept.back()));
+    EXPECT_FALSE(ShowsWhole(view, *kept.front()));
+
+    for (int notch = 0; notch < kSaid; ++notch) player->Scroll(view, 1);
+    player->Wait(0.5);
+    EXPECT_TRUE(ShowsWhole(view, *kept.front())) << "the wheel brings back the first kept line";
+    EXPECT_FALSE(ShowsWhole(view, *kept.back()));
+
+    Say("after the wheel");
+    const auto afterWheel = LogLines(lines);
+    EXPECT_TRUE(ShowsWhole(view, *afterWheel.back()));
+    EXPECT_FALSE(ShowsWhole(view, *afterWheel.front()));
+
+    for (int drag = 0; drag < 10; ++drag) player->Drag("WndForm_ChatRoom/Log", {0, -120});
+    player->Wait(0.5);
+    EXPECT_TRUE(ShowsWhole(view, *afterWheel.front())) << "a drag brings back the first kept line";
+
+    Say("after the drag");
+    EXPECT_TRUE(ShowsWhole(view, *LogLines(lines).back()));
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kavrix::test
