@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/lua/lua_manager.h"
 #include "engine/base/format.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -34,6 +35,10 @@ protected:
         player->PressKey(KeyCode::Return);
         player->WaitForText("Alice：" + line);
     }
+
+    std::string Label(const std::string& path) { return player->WaitFor(path).GetComponent<Text>()->text(); }
+
+    static Results Lua(std::string_view source) { return LuaManager::Current()->machine()->DoString(source); }
 
     SampleSite site;
     std::optional<tour::Player> player;
@@ -92,6 +97,27 @@ TEST_F(SampleWindows, ChatLogScrollsBackToItsFirstKeptLineAndDownToEachNewOne) {
 
     Say("after the drag");
     EXPECT_TRUE(ShowsWhole(view, *LogLines(lines).back()));
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+// A question shows the answers that its asker gives, and yes and no when none are given.
+TEST_F(SampleWindows, QuestionSaysTheAnswersItIsGivenOrElseYesAndNo) {
+    EnterGame();
+    Lua("answered = 0; WndForm_CheckWnd.Ask('要買下這把劍嗎？', function() answered = answered + 1 end, '買下', "
+        "'再想想')");
+    EXPECT_EQ(Label("WndForm_CheckWnd/Yes/Label"), "買下");
+    EXPECT_EQ(Label("WndForm_CheckWnd/No/Label"), "再想想");
+    player->Tap("WndForm_CheckWnd/Yes");
+    player->WaitUntilGone("WndForm_CheckWnd");
+    EXPECT_EQ(Lua("return answered")[0].ToInt(), 1);
+
+    // The logout asks with no texts of its own.
+    player->PressKey(KeyCode::Escape);
+    EXPECT_EQ(Label("WndForm_CheckWnd/Yes/Label"), "確定");
+    EXPECT_EQ(Label("WndForm_CheckWnd/No/Label"), "取消");
+    player->Tap("WndForm_CheckWnd/No");
+    player->WaitUntilGone("WndForm_CheckWnd");
+    EXPECT_TRUE(player->Find("WndForm_ChatRoom")) << "no keeps the game";
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 
