@@ -54,17 +54,34 @@ std::vector<const Text*> LogLines(const GameObject& lines) {
     return shown;
 }
 
-// Whether all of the object's rectangle lies within the view's, which clips what it shows.
-bool ShowsWhole(const GameObject& view, const Component& part) {
-    constexpr float kRounding = 0.01f;
-    const auto frame = RectTransform::Of(view)->GetWorldCorners();
-    const auto shown = RectTransform::Of(part.gameObject())->GetWorldCorners();
-    return shown[0].x >= frame[0].x - kRounding && shown[0].y >= frame[0].y - kRounding &&
-           shown[2].x <= frame[2].x + kRounding && shown[2].y <= frame[2].y + kRounding;
+// The vertical extent of an object on its canvas.
+std::pair<float, float> Span(const GameObject& object) {
+    const auto corners = RectTransform::Of(object)->GetWorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+constexpr float kRounding = 0.01f;
+
+// Whether all of the line lies within the view, which clips what it shows.
+bool ShowsWhole(const GameObject& view, const Text& line) {
+    const auto [bottom, top] = Span(view);
+    const auto [low, high] = Span(line.gameObject());
+    return low >= bottom - kRounding && high <= top + kRounding;
+}
+
+// The lines of which the view shows a part only.
+std::vector<std::string> CutLines(const GameObject& view, const std::vector<const Text*>& lines) {
+    const auto [bottom, top] = Span(view);
+    std::vector<std::string> cut;
+    for (const Text* line : lines) {
+        const auto [low, high] = Span(line->gameObject());
+        if (high > bottom + kRounding && low < top - kRounding && !ShowsWhole(view, *line)) cut.push_back(line->text());
+    }
+    return cut;
 }
 
 // The log keeps the latest lines, and a player who scrolls it back by wheel or drag reads the first of them whole; any
-// new line brings it down to the newest again.
+// new line brings it down to the newest again. At rest, and a notch of the wheel at a time, it cuts no line.
 TEST_F(SampleWindows, ChatLogScrollsBackToItsFirstKeptLineAndDownToEachNewOne) {
     constexpr int kSaid = 40;
     EnterGame();
@@ -80,16 +97,20 @@ TEST_F(SampleWindows, ChatLogScrollsBackToItsFirstKeptLineAndDownToEachNewOne) {
     }
     EXPECT_TRUE(ShowsWhole(view, *kept.back()));
     EXPECT_FALSE(ShowsWhole(view, *kept.front()));
+    EXPECT_THAT(CutLines(view, kept), IsEmpty());
 
     for (int notch = 0; notch < kSaid; ++notch) player->Scroll(view, 1);
     player->Wait(0.5);
     EXPECT_TRUE(ShowsWhole(view, *kept.front())) << "the wheel brings back the first kept line";
     EXPECT_FALSE(ShowsWhole(view, *kept.back()));
+    player->Scroll(view, -1);
+    EXPECT_THAT(CutLines(view, kept), IsEmpty());
 
     Say("after the wheel");
     const auto afterWheel = LogLines(lines);
     EXPECT_TRUE(ShowsWhole(view, *afterWheel.back()));
     EXPECT_FALSE(ShowsWhole(view, *afterWheel.front()));
+    EXPECT_THAT(CutLines(view, afterWheel), IsEmpty());
 
     for (int drag = 0; drag < 10; ++drag) player->Drag("WndForm_ChatRoom/Log", {0, -120});
     player->Wait(0.5);

@@ -22,7 +22,8 @@ function WndForm_ChatRoom:OnLine(line)
 end
 
 -- The labels take no rich text, so nobody can type markup into another's screen. The log keeps the chat's latest lines
--- and scrolls back through them, but each new line brings it down to the newest.
+-- and scrolls back through them, but each new line brings it down to the newest. Its layout sets the lines 28 apart,
+-- wrapped ones too, in a view of five, and the wheel moves it by one: at rest no line is cut by the frame.
 function WndForm_ChatRoom:AddLine(line)
     local row = self:AddRow(self.ui.line, "Line")
     row.label.text = line.speaker and line.speaker .. "：" .. line.text or Text(Texts.SystemLine, line.text)
