@@ -27,6 +27,8 @@ protected:
         player->Tap("WndForm_LoginGame/Login");
         player->Type("WndForm_CreateChar/Name", "Alice");
         player->Tap("WndForm_CreateChar/Create");
+        player->WaitForText("歡迎 Alice");
+        // The map loads behind the loading screen, which takes the keys meanwhile.
         player->WaitUntilGone("WndForm_LoadingScreen/Bar");
     }
 
