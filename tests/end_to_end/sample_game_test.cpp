@@ -22,6 +22,7 @@
 #include "engine/web/transfer.h"
 #include "platform/sdk/orvo_function.h"
 #include "presentation/characters/pools/npc_part_obj_data.h"
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
 #include "support/resident_memory.h"
 #include "support/screen_test.h"
@@ -73,11 +74,7 @@ protected:
         player->WaitUntilGone("WndForm_LoadingScreen/Bar");
     }
 
-    void Say(const std::string& line) {
-        player->Type("WndForm_ChatRoom/Input", line);
-        player->PressKey(KeyCode::Return);
-        player->WaitForText("Alice：" + line);
-    }
+    void Say(const std::string& line) { test::Say(*player, "Alice", line); }
 
     void StallInTheDownload(const std::function<void(DesktopServices&)>& prepare = {}) {
         site.host().SetFault(kFontBundle, Fault::Stall);

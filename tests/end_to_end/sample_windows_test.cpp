@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
 #include "tour/player.h"
 
@@ -21,22 +22,10 @@ protected:
 
     void EnterGame() {
         player.emplace(site.clientOptions());
-        player->Tap("WndForm_LunchGame/Start");
-        player->Tap("DownloadCheck/Confirm");
-        player->Tap("WndForm_Announcement/Close");
-        player->Tap("WndForm_LoginGame/Login");
-        player->Type("WndForm_CreateChar/Name", "Alice");
-        player->Tap("WndForm_CreateChar/Create");
-        player->WaitForText("歡迎 Alice");
-        // The map loads behind the loading screen, which takes the keys meanwhile.
-        player->WaitUntilGone("WndForm_LoadingScreen/Bar");
+        EnterGameAsNewCharacter(*player, "Alice");
     }
 
-    void Say(const std::string& line) {
-        player->Type("WndForm_ChatRoom/Input", line);
-        player->PressKey(KeyCode::Return);
-        player->WaitForText("Alice：" + line);
-    }
+    void Say(const std::string& line) { test::Say(*player, "Alice", line); }
 
     std::string Label(const std::string& path) { return player->WaitFor(path).GetComponent<Text>()->text(); }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
 #include "tour/player.h"
 
@@ -13,43 +14,21 @@ class SdkDemoOverTheGame : public testing::Test {
 protected:
     SdkDemoOverTheGame() {
         player.ForbidErrors();
-        player.Tap("WndForm_LunchGame/Start");
-        player.Tap("DownloadCheck/Confirm");
-        player.Tap("WndForm_Announcement/Close");
-        player.Tap("WndForm_LoginGame/Login");
-        player.Type("WndForm_CreateChar/Name", "Alice");
-        player.Tap("WndForm_CreateChar/Create");
-        Say("hello");
+        EnterGameAsNewCharacter(player, "Alice");
+        Say(player, "Alice", "hello");
     }
     void TearDown() override {
         if (HasFailure()) player.PrintLog();
     }
 
-    // A line in the console, which is open only for it.
-    void Command(const std::string& line) {
-        player.PressKey(KeyCode::BackQuote);
-        player.Wait(kSettle);
-        player.TypeText(line);
-        player.PressKey(KeyCode::Return);
-        player.PressKey(KeyCode::BackQuote);
-        player.Wait(kSettle);
-    }
-
-    void Say(const std::string& line) {
-        player.Type("WndForm_ChatRoom/Input", line);
-        player.PressKey(KeyCode::Return);
-        player.WaitForText("Alice：" + line);
-    }
-
-    static constexpr double kSettle = 0.3;
     SampleSite site;
     tour::Player player{site.clientOptions()};
 };
 
 TEST_F(SdkDemoOverTheGame, OnceClosedItLeavesTheGameItsLogin) {
-    Command("sdkdemo");
+    ConsoleLine(player, "sdkdemo");
     player.WaitFor("Demo");
-    Command("sdkdemo");
+    ConsoleLine(player, "sdkdemo");
     player.WaitUntilGone("Demo");
 
     player.Tap("WndForm_MainUITop/Logout");
@@ -58,7 +37,7 @@ TEST_F(SdkDemoOverTheGame, OnceClosedItLeavesTheGameItsLogin) {
     player.WaitUntil("the game or its refusal",
                      [&] { return player.Find("WndForm_ChatRoom/Input") || player.Sees(kCannotConnect); });
     ASSERT_FALSE(player.Sees(kCannotConnect)) << "the account's answer went to the demo";
-    Say("back again");
+    Say(player, "Alice", "back again");
     player.End();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/canvas/text.h"
 #include "engine/particles/particle_system.h"
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
 #include "tour/player.h"
 
@@ -23,24 +24,8 @@ protected:
         if (HasFailure()) player.PrintLog();
     }
 
-    void EnterGame() {
-        player.Tap("WndForm_LunchGame/Start");
-        player.Tap("DownloadCheck/Confirm");
-        player.Tap("WndForm_Announcement/Close");
-        player.Tap("WndForm_LoginGame/Login");
-        player.Type("WndForm_CreateChar/Name", "Alice");
-        player.Tap("WndForm_CreateChar/Create");
-        player.WaitForText("歡迎 Alice");
-        player.WaitUntilGone("WndForm_LoadingScreen/Bar");
-    }
-
     void OpenEditor() {
-        player.PressKey(KeyCode::BackQuote);
-        player.Wait(0.2);
-        player.TypeText("pedit");
-        player.PressKey(KeyCode::Return);
-        player.Wait(0.2);
-        player.PressKey(KeyCode::BackQuote);
+        ConsoleLine(player, "pedit");
         player.WaitFor("WndForm_PerformanceEditor");
     }
 
@@ -92,7 +77,7 @@ const Mesh* HeroMesh(tour::Player& player) {
 // 播放 plays the edited presentation on the hero as the skill button does, with its clip and its effects, 停止 ends
 // both before their time, and 變身 dresses the hero in another career's figure, which Recover takes off again.
 TEST_F(SkillEditorOnTheHero, PlayStopAndTransformShowOnTheHero) {
-    EnterGame();
+    EnterGameAsNewCharacter(player, "Alice");
     ASSERT_TRUE(Clips().IsPlaying("idle"));
     OpenEditor();
     Pick("btnFile", "1001");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/text.h"
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
 #include "tour/tour.h"
 
@@ -60,15 +61,7 @@ protected:
         if (HasFailure()) player.PrintLog();
     }
 
-    // A line in the console, which is open only for it.
-    void Command(const std::string& line) {
-        player.PressKey(KeyCode::BackQuote);
-        player.Wait(kSettle);
-        player.TypeText(line);
-        player.PressKey(KeyCode::Return);
-        player.PressKey(KeyCode::BackQuote);
-        player.Wait(kSettle);
-    }
+    void Command(const std::string& line) { ConsoleLine(player, line); }
 
     Vector3 Hero() { return player.Find("Player")->transform().position(); }
 
