@@ -182,6 +182,14 @@ void TypeLine(Player& player, const std::string& line) {
     player.Wait(kSettle);
 }
 
+// A line in the console, which opens for it and closes after it.
+void ConsoleLine(Player& player, const std::string& line) {
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    TypeLine(player, line);
+    player.PressKey(KeyCode::BackQuote);
+}
+
 bool ConsoleShows(std::string_view text) {
     const auto console = DebugConsole::Instance();
     return console && std::ranges::any_of(console->messages(), [&](const auto& message) {
@@ -289,10 +297,7 @@ void SdkDemo(Player& player) {
 // The demo closed by the same line, and the game, which has the account's answers back: logged out, and in again by
 // one click, to the traveller on the meadow.
 void LoginAgain(Player& player) {
-    player.PressKey(KeyCode::BackQuote);
-    player.Wait(kSettle);
-    TypeLine(player, "sdkdemo");
-    player.PressKey(KeyCode::BackQuote);
+    ConsoleLine(player, "sdkdemo");
     player.WaitUntilGone("Demo");
     player.Tap("WndForm_MainUITop/Logout");
     player.Tap("WndForm_CheckWnd/Yes");
@@ -311,10 +316,7 @@ void LoginAgain(Player& player) {
 
 // The skill editor, which the console opens over the game, with the tree of the first presentation picked.
 void SkillEditor(Player& player) {
-    player.PressKey(KeyCode::BackQuote);
-    player.Wait(kSettle);
-    TypeLine(player, "pedit");
-    player.PressKey(KeyCode::BackQuote);
+    ConsoleLine(player, "pedit");
     player.WaitFor("WndForm_PerformanceEditor");
     player.Tap("WndForm_PerformanceEditor/top/btnFile");
     player.Tap("WndForm_PerformanceEditor/dropDownList/row0");
