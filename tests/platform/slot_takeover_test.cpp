@@ -20,5 +20,29 @@ TEST_F(SlotTakeoverTest, WhatWasTakenInAnEndedRunIsNeverGivenBack) {
     EXPECT_EQ(heard, 1);
 }
 
+// By one lender, or by two that give it back in the opposite order.
+TEST_F(SlotTakeoverTest, ASlotTakenTwiceEndsWithWhatItHeldBeforeTheFirstTime) {
+    std::vector<std::string> heard;
+    const auto says = [&](std::string word) { return [&heard, word](const SdkArgs&) { heard.push_back(word); }; };
+    dMsgProcess& slot = OrvoPlatform::Instance().doMsgProcessDelegateSuccess;
+    slot = says("game");
+    {
+        SlotTakeover taken;
+        taken.Take(slot, says("first"));
+        taken.Take(slot, says("second"));
+        slot.Fire(std::nullopt);
+    }
+    slot.Fire(std::nullopt);
+    {
+        SlotTakeover outer, inner;
+        outer.Take(slot, says("outer"));
+        inner.Take(slot, says("inner"));
+        inner.GiveBack();
+        slot.Fire(std::nullopt);
+    }
+    slot.Fire(std::nullopt);
+    EXPECT_THAT(heard, testing::ElementsAre("second", "game", "outer", "game"));
+}
+
 }  // namespace
 }  // namespace kavrix::test

@@ -37,6 +37,13 @@ public:
         return *this;
     }
 
+    // Puts back what the slot held when it had been assigned `assignments` times, as if nobody had assigned it since,
+    // so that a slot lent twice over is given back in turn to what it held before each loan.
+    void Restore(Handler held, std::uint64_t assignments) {
+        _handler = std::move(held);
+        _assignments = assignments;
+    }
+
     // Runs `next` after what the slot holds already.
     Slot& operator+=(Handler next) {
         if (!next) return *this;

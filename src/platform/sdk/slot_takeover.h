@@ -20,9 +20,10 @@ public:
     template <class... Args>
     void Take(Slot<Args...>& slot, typename Slot<Args...>::Handler handler) {
         typename Slot<Args...>::Handler held = slot.handler();
+        const std::uint64_t before = slot.assignments();
         slot = std::move(handler);
-        Owe([&slot, held = std::move(held), taken = slot.assignments()] {
-            if (slot.assignments() == taken) slot = held;
+        Owe([&slot, held = std::move(held), before, taken = slot.assignments()] {
+            if (slot.assignments() == taken) slot.Restore(held, before);
         });
     }
 
