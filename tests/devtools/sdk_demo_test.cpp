@@ -1,4 +1,5 @@
 #include "devtools/tests/demo.h"
+#include "engine/base/application.h"
 #include "engine/base/format.h"
 #include "platform/sdk/google_platform.h"
 #include "platform/sdk/ios_platform.h"
@@ -10,6 +11,7 @@
 #include "platform/services/social_platforms.h"
 #include "support/game/sdk_test.h"
 #include "support/native_recorder.h"
+#include "support/user.h"
 
 namespace kavrix::test {
 namespace {
@@ -141,6 +143,20 @@ TEST_F(SdkDemoTest, WhenItGoesEverySlotThatItTookHoldsWhatItHeldUnlessAssignedMe
     std::erase(listened, "GooglePlatform.doEventInitSucceeded");
     EXPECT_EQ(heard, listened);
     EXPECT_TRUE(heardMeanwhile) << "a slot assigned while the demo ran keeps that";
+}
+
+// The console opens it again over the same run: once more, the first Escape only warns.
+TEST_F(SdkDemoTest, EachOpeningWarnsAtItsFirstEscapeAndQuitsAtItsSecond) {
+    User user{[this] { RunFrames(); }};
+    user.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Application::quitRequested());
+    DestroyImmediate(*GameObject::Find("Demo"));
+    Spawn(R"({"name": "Demo", "components": [{"type": "Demo"}]})");
+    RunFrames(2);
+    user.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Application::quitRequested()) << "the second opening quit at its first Escape, unwarned";
+    user.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace

@@ -368,8 +368,10 @@ bool Demo::ModifyQuickAccountPassword() {
     return true;
 }
 
-// While the demo runs, the SDK's answers are its own; the game has them back when it goes.
+// While the demo runs, the SDK's answers are its own; the game has them back when it goes. The console opens it again
+// and again over one run, and each opening warns at its first Escape before the next one quits.
 void Demo::Start() {
+    shared()._isPressEsc = false;
     AssignOrvo(_taken);
     AssignSocial(_taken);
     AssignMail(_taken);
