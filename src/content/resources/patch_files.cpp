@@ -41,15 +41,22 @@ Routine Fetch(std::string address, DownloadBound bound, Fetched& fetched) {
     }
 }
 
-// A file past its bound is refused as a damaged one is.
-Routine FetchAndParse(std::string address, DownloadBound bound, bool (*parse)(std::string_view),
-                      VersionState whenRefused, PatchFiles::Report report) {
+// What a list's parser makes of its text: nothing when it cannot be read, else whether the list lets the run go on.
+using Reading = std::optional<bool> (*)(std::string_view);
+
+// A file past its bound is refused as a damaged one is. A damaged one is logged as a failed one is, since a host that
+// answers every address with a page of its own sends that page as a success.
+Routine FetchAndParse(std::string address, DownloadBound bound, Reading read, VersionState whenRefused,
+                      PatchFiles::Report report) {
     Fetched fetched;
     co_await Fetch(address, bound, fetched);
-    report(fetched.tooLarge       ? whenRefused
-           : !fetched.text        ? VersionState::Error
-           : parse(*fetched.text) ? VersionState::Done
-                                  : whenRefused);
+    if (!fetched.text) {
+        report(fetched.tooLarge ? whenRefused : VersionState::Error);
+        co_return;
+    }
+    const std::optional<bool> goesOn = read(*fetched.text);
+    if (!goesOn) VQDebug::LogError(bound.failure(address, "its content cannot be read"));
+    report(goesOn.value_or(false) ? VersionState::Done : whenRefused);
 }
 
 void FillRecord(PatchHostData& data, PatchHostData::Record record, const XmlAttributes& attributes) {
@@ -69,29 +76,34 @@ std::string PatchFiles::FreshAddress(const std::string& address) {
 }
 
 Routine PatchFiles::LoadPatchList(Report report) {
-    const auto parse = [](std::string_view text) {
-        if (!ParsingPatchList(text)) return false;
+    const auto read = [](std::string_view text) -> std::optional<bool> {
+        if (!ParsingPatchList(text)) return std::nullopt;
         ResourcesPath::ShowPatchData();
         return true;
     };
-    return FetchAndParse(ResourcesPath::PatchHost() + "PatchHostList.xml", DownloadBounds::kPatchHostList, parse,
+    return FetchAndParse(ResourcesPath::PatchHost() + "PatchHostList.xml", DownloadBounds::kPatchHostList, read,
                          VersionState::UpdateApp, std::move(report));
 }
 
 Routine PatchFiles::LoadZvkVersion(Report report) {
-    return FetchAndParse(ResourcesPath::PatchAndroidVersion(), DownloadBounds::kAppVersionList, ParsingZvkVersion,
+    return FetchAndParse(ResourcesPath::PatchAndroidVersion(), DownloadBounds::kAppVersionList, AcceptsApplication,
                          VersionState::UpdateApp, std::move(report));
 }
 
 Routine PatchFiles::LoadVersion(Report report) {
-    return FetchAndParse(ResourcesPath::PatchDefineVersion(), DownloadBounds::kDefineVersionFile, ParsingVersionData,
+    const auto read = [](std::string_view text) {
+        return ParsingVersionData(text) ? std::optional(true) : std::nullopt;
+    };
+    return FetchAndParse(ResourcesPath::PatchDefineVersion(), DownloadBounds::kDefineVersionFile, read,
                          VersionState::Error, std::move(report));
 }
 
 Routine PatchFiles::LoadBundleSize(Report report) {
-    const auto parse = [](std::string_view text) { return ResMgr::Instance().ParseBundleSizeFromString(text); };
+    const auto read = [](std::string_view text) {
+        return ResMgr::Instance().ParseBundleSizeFromString(text) ? std::optional(true) : std::nullopt;
+    };
     return FetchAndParse(ResourcesPath::PatchHost() + ResourcesPath::GetAbPath() + "FileSize.txt",
-                         DownloadBounds::kBundleSizeList, parse, VersionState::Error, std::move(report));
+                         DownloadBounds::kBundleSizeList, read, VersionState::Error, std::move(report));
 }
 
 Routine PatchFiles::FetchAppVersionList(std::optional<std::string>& text) {

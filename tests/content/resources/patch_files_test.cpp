@@ -120,6 +120,13 @@ TEST_F(Patching, EveryFetchEndsWithAResult) {
     EXPECT_EQ(Outcome(PatchFiles::LoadZvkVersion), UpdateApp);
     EXPECT_EQ(Outcome(PatchFiles::LoadVersion), Error);
     EXPECT_EQ(Outcome(PatchFiles::LoadBundleSize), Error);
+    const auto unreadable = [&](const DownloadBound& bound, const std::string& file) {
+        return Format("Couldn't get {0} from {1}{2}: its content cannot be read", bound.file, host().address(), file);
+    };
+    EXPECT_THAT(TakeErrors(), ElementsAre(unreadable(DownloadBounds::kPatchHostList, "PatchHostList.xml"),
+                                          unreadable(DownloadBounds::kAppVersionList, "AppVersionList.xml"),
+                                          unreadable(DownloadBounds::kDefineVersionFile, "DefineVersion.xml"),
+                                          unreadable(DownloadBounds::kBundleSizeList, "Android/FileSize.txt")));
 
     const std::string failure =
         Format("Couldn't get the patch host list PatchHostList.xml from {0}PatchHostList.xml: ", host().address());
