@@ -270,6 +270,21 @@ TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
     }
 }
 
+// A host that is slow with both lists keeps the login waiting for the slower one only.
+TEST_F(SampleGame, TheLoginAsksForBothListsAtOnce) {
+    Install();
+    const int announced = site.host().RequestCount("Announcement.xml");
+    site.host().SetFault("ServerList.xml", Fault::Stall);
+    Start([](DesktopServices&) { WebSettings::Current().stallTimeout = std::chrono::hours(1); });
+    player->WaitUntil("the announcements' request",
+                      [&] { return site.host().RequestCount("Announcement.xml") > announced; });
+    EXPECT_FALSE(player->Find("WndForm_LoginGame/Login"));
+    site.host().SetFault("ServerList.xml", Fault::None);
+    ReachLogin();
+    player->Tap("WndForm_LoginGame/Login");
+    player->WaitFor("WndForm_CreateChar/Name");
+}
+
 TEST_F(SampleGame, LostServerIsReconnectedAndOneThatStaysAwayLeadsBackToTheLogin) {
     EnterGame();
     site.DropConnections();

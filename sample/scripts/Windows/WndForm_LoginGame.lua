@@ -9,16 +9,19 @@ local hasAnnounced = false
 -- The client reads neither list past this size, so that none is fetched.
 local LARGEST_LIST = 4 * 1024 * 1024
 
--- Waits inside a routine. Answers nil when the download fails, and the log says where from and why.
+-- Starts the download of a list, and answers a function that waits for it inside a routine: its text, or nil when it
+-- fails, and then the log says where from and why.
 local function fetch(list, address)
     local isStarted, download = pcall(Engine.Download.Get, address, LARGEST_LIST)
-    if isStarted then
-        while not download.isDone do coroutine.step() end
-        if not download.error then return download.text end
+    return function()
+        if isStarted then
+            while not download.isDone do coroutine.step() end
+            if not download.error then return download.text end
+        end
+        local problem = isStarted and download.error or download
+        Engine.Debug.LogError(string.format("Couldn't get %s from %s: %s", list, tostring(address), tostring(problem)))
+        return nil
     end
-    local problem = isStarted and download.error or download
-    Engine.Debug.LogError(string.format("Couldn't get %s from %s: %s", list, tostring(address), tostring(problem)))
-    return nil
 end
 
 -- A list that cannot be read is as good as none, apart from the servers before a faulty one.
@@ -37,8 +40,10 @@ function WndForm_LoginGame:LoadLists()
     self.servers, self.server, self.isLoading = {}, nil, true
     self:Refresh()
     self:Start(function()
-        local servers = fetch("the server list", ResourcesPath.PatchServerList)
-        local announcements = fetch("the announcements", ResourcesPath.PatchAnnounce)
+        -- Both at once, so that a slow host makes the login wait for the slower list only, not for the two in turn.
+        local takeServers = fetch("the server list", ResourcesPath.PatchServerList)
+        local takeAnnouncements = fetch("the announcements", ResourcesPath.PatchAnnounce)
+        local servers, announcements = takeServers(), takeAnnouncements()
         self.isLoading = false
         self:Refresh()
         if servers then readServers(self, servers) end
