@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/engine_log.h"
 #include "engine/base/format.h"
@@ -126,10 +127,7 @@ private:
     }
 
     bool Receive(std::string_view piece) {
-        // The length of an encoded body says nothing of how much it decodes to.
-        curl_off_t length = 0;
-        curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0 && !IsEncoded()) _state->expected = static_cast<std::uint64_t>(length);
+        if (!std::exchange(_sized, true)) ExpectLength();
         const bool taken = UseSink([piece](TransferSink& sink) { sink.Write(AsBytes(piece)); });
         _state->received += piece.size();
         _lastArrival = RealTime::now();
@@ -146,6 +144,14 @@ private:
             _state->result.error = error.what();
             return false;
         }
+    }
+
+    // Once, at the body's first bytes: only the last response of a redirection has a body, and its headers are all
+    // there by then. The length of an encoded body says nothing of how much it decodes to.
+    void ExpectLength() {
+        curl_off_t length = 0;
+        curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0 && !IsEncoded()) _state->expected = static_cast<std::uint64_t>(length);
     }
 
     bool IsEncoded() const {
@@ -174,6 +180,7 @@ private:
     PaceWatch _pace{WebSettings::Current()};
     RealTime::time_point _lastArrival = RealTime::now();
     bool _ended = false;
+    bool _sized = false;  // the body's length is known, or known to be unknown
     std::array<char, CURL_ERROR_SIZE> _details{};
 };
 
