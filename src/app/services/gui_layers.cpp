@@ -1,6 +1,8 @@
 #include "app/services/gui_layers.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/base/per_run.h"
 #include "ui/framework/proxy_wnd_form.h"
@@ -16,6 +18,8 @@ constexpr std::array kNames{"Layer_System",      "Layer_Teach",   "Layer_Popup",
 
 struct Layers {
     std::array<std::shared_ptr<ProxyWndForm>, EGuiLayer::Layer_Max> _proxyWndforms;
+    // One entry for each hold, so that a key held twice over is held until both let go.
+    std::vector<KeyCode> held;
 };
 
 auto& All() { return PerRun<Layers>()._proxyWndforms; }
@@ -49,9 +53,24 @@ void GuiLayers::Update(float dTime) {
 }
 
 void GuiLayers::ProcessKeyClick(KeyCode key) {
+    if (IsHeld(key)) return;
     for (const auto& layer : All()) {
         if (layer && layer->ProcessKeyClick(key)) return;
     }
+}
+
+GuiLayers::KeyHold::KeyHold(KeyCode key) : _key(key) { PerRun<Layers>().held.push_back(key); }
+
+GuiLayers::KeyHold::~KeyHold() {
+    Layers* layers = FindPerRun<Layers>();
+    if (!layers) return;
+    if (const auto found = std::ranges::find(layers->held, _key); found != layers->held.end())
+        layers->held.erase(found);
+}
+
+bool GuiLayers::IsHeld(KeyCode key) {
+    const std::vector<KeyCode>& held = PerRun<Layers>().held;
+    return std::ranges::find(held, key) != held.end();
 }
 
 }  // namespace kavrix

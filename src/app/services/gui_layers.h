@@ -38,9 +38,27 @@ public:
     static ProxyWndForm* Find(int layer);
     static ProxyWndForm& Get(int layer);
 
-    // Both go from the top down; the key stops at the layer that takes it.
+    // Both go from the top down; the key stops at the layer that takes it, and a held key reaches none.
     static void Update(float dTime);
     static void ProcessKeyClick(KeyCode key);
+
+    // A window keeps a key from those below it by taking it in V_ProcessKeyClick, as the skill editor on the top layer
+    // takes Escape. A developer's tool over the game that is no window, such as a panel of the immediate-mode GUI,
+    // holds the key instead, for as long as it is open: it reads the key itself, and no window hears it until the last
+    // hold of it has gone.
+    class KeyHold {
+    public:
+        explicit KeyHold(KeyCode key);
+        ~KeyHold();
+        KeyHold(const KeyHold&) = delete;
+        KeyHold& operator=(const KeyHold&) = delete;
+
+    private:
+        KeyCode _key;
+    };
+
+private:
+    static bool IsHeld(KeyCode key);
 };
 
 }  // namespace kavrix

@@ -382,6 +382,11 @@ void Demo::Start() {
 
 void Demo::OnDestroy() { _taken.GiveBack(); }
 
+// Its Escape warns and quits, and must not also ask the game's windows, behind the panel, to log out.
+void Demo::OnEnable() { _escape.emplace(KeyCode::Escape); }
+
+void Demo::OnDisable() { _escape.reset(); }
+
 void Demo::Update() {
     if (std::exchange(_firstFrame, false)) _tmpCache = {{"usernameLogin", ""}, {"password", ""}, {"emailLogin", ""}};
     const auto follow = [this](const char* key, const LoginMgr::Text& value, std::string& field) {

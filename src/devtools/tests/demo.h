@@ -1,12 +1,14 @@
 // The account SDK's demo scene: a scrolling column with the SDK's state, a row of tabs, and under each tab the buttons
 // and fields that call the SDK. It takes over the SDK's answers while it runs, shows or logs each one, and gives them
 // back when it goes. It needs nothing of the game: the developer console's "sdkdemo" opens it over the game and closes
-// it again, and Escape twice quits.
+// it again, and Escape twice quits. While it is open, Escape is its alone: the game's windows hear none.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "app/services/gui_layers.h"
 #include "engine/scene/behaviour.h"
 #include "platform/sdk/slot_takeover.h"
 
@@ -53,6 +55,8 @@ public:
     static void Describe(Type<Demo>& type);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnGUI() override;
@@ -70,6 +74,7 @@ private:
     void DrawCommon(float width);
 
     SlotTakeover _taken;
+    std::optional<GuiLayers::KeyHold> _escape;
     std::map<std::string, std::string> _tmpCache;
     bool _firstFrame = true;
     Vector2 _scroll;

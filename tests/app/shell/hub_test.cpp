@@ -1,6 +1,7 @@
 #include "app/shell/scene_entry.h"
 #include "devtools/console/debug_watcher_mgr.h"
 #include "devtools/console/wnd_form_develop_wnd.h"
+#include "devtools/tests/demo.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/canvas/canvas_scaler.h"
@@ -98,6 +99,64 @@ TEST_F(HubTest, EscapePassesTheOverlayAndStopsAtTheFirstWindowThatTakesIt) {
     user.PressKey(KeyCode::Escape);
     RunFrames();
     EXPECT_THAT((std::vector{top->asked, middle->asked, bottom->asked}), ElementsAre(1, 1, 0));
+}
+
+// A window on a layer that takes every key, and how often it has been asked.
+class EscapeHoldTest : public HubTest {
+protected:
+    struct Taker : WndForm {
+        Taker() : WndForm(false) {}
+        bool V_ProcessKeyClick(KeyCode) override { return ++asked, true; }
+        int asked = 0;
+    };
+
+    EscapeHoldTest() {
+        StartToLuaProcess();
+        const auto layout = Resources::Load<Prefab>("Prefabs/NotInBundleWnd/Plain");
+        GuiLayers::Get(EGuiLayer::Layer_Main).CreateWndFormAsync(*window, layout, 0, nullptr, false, false);
+        RunFrames();
+    }
+
+    // How often the window heard one Escape.
+    int Escape() {
+        const int before = window->asked;
+        user.PressKey(KeyCode::Escape);
+        RunFrames();
+        return window->asked - before;
+    }
+
+    std::shared_ptr<Taker> window = std::make_shared<Taker>();
+};
+
+TEST_F(EscapeHoldTest, AHeldKeyReachesNoWindowUntilItsLastHoldHasGone) {
+    std::optional<GuiLayers::KeyHold> first(std::in_place, KeyCode::Escape), second(std::in_place, KeyCode::Escape);
+    const GuiLayers::KeyHold other(KeyCode::Space);
+    EXPECT_EQ(Escape(), 0);
+    first.reset();
+    EXPECT_EQ(Escape(), 0) << "one of two holds let the key go";
+    second.reset();
+    EXPECT_EQ(Escape(), 1);
+}
+
+// The console's line closes the demo by unloading its scene; whatever else ends it gives the game its Escape back too.
+TEST_F(EscapeHoldTest, TheSdkDemoKeepsEscapeFromTheWindowsUntilItEndsInAnyWay) {
+    const std::pair<const char*, void (*)(GameObject&)> ends[] = {
+        {"destroyed at once", [](GameObject& demo) { DestroyImmediate(demo); }},
+        {"destroyed", [](GameObject& demo) { Destroy(demo); }},
+        {"deactivated", [](GameObject& demo) { demo.SetActive(false); }},
+        {"disabled", [](GameObject& demo) { demo.GetComponent<Demo>()->SetEnabled(false); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        GameObject& demo = Spawn(R"({"name": "Demo", "components": [{"type": "Demo"}]})");
+        const Handle<GameObject> left = demo;
+        RunFrames(2);
+        EXPECT_EQ(Escape(), 0);
+        end(demo);
+        RunFrames();
+        EXPECT_EQ(Escape(), 1);
+        if (left) DestroyImmediate(left);
+    }
 }
 
 TEST_F(HubTest, AProcessThatFailsInEveryFrameCanStillBeQuit) {
