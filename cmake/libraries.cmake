@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED sdl2 epoxy stb imgui freetype2 re2 luajit openal sndfile tinygltf bullet libcurl
-                  libzip pugixml inih INIReader fmt libcrypto)
+                  libzip pugixml inih INIReader fmt libcrypto zlib)
 include_directories(SYSTEM ${SYSTEM_INCLUDE_DIRS})
 
 # LuaJIT is linked in whole: a bound call makes several calls into it, and each costs twice as much through a shared

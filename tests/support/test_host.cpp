@@ -15,6 +15,23 @@ namespace kavrix::test {
 
 using namespace std::chrono_literals;
 
+std::string Pack(std::string_view text, Packing packing) {
+    // By Packing: zlib's window bits say which wrapping it writes.
+    constexpr int kWindows[] = {15 + 16, 15, -15};
+    const int window = kWindows[static_cast<int>(packing)];
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
 class TestHost::State {
 public:
     bool Intercept(const httplib::Request& request, httplib::Response& response) {
@@ -27,6 +44,9 @@ public:
             return true;
         }
         const Fault fault = faults[path];
+        const auto coding = codings.find(path);
+        if (coding != codings.end()) response.set_header("Content-Encoding", coding->second);
+        if (fault == Fault::None && coding != codings.end()) return SendAsStored(path, response);
         if (fault == Fault::None) return compression != Compression::None && SendCompressed(path, request, response);
 
         std::string body = ReadFileText(folder.path() / path).value_or("");
@@ -52,6 +72,7 @@ public:
     std::condition_variable faultsChanged;
     std::map<std::string, Fault> faults;
     std::map<std::string, std::string> redirections;
+    std::map<std::string, std::string> codings;
     std::map<std::string, int> counts;
     std::vector<std::string> requests;
     Compression compression = Compression::None;
@@ -67,24 +88,15 @@ private:
         const std::optional<std::string> body = ReadFileText(folder.path() / path);
         if (!body) return false;
         response.set_header("Content-Encoding", "gzip");
-        response.set_content(Gzip(*body), kContentType);
+        response.set_content(Pack(*body, Packing::Gzip), kContentType);
         ++compressedCount;
         return true;
     }
 
-    static std::string Gzip(const std::string& text) {
-        z_stream stream{};
-        constexpr int kGzipWindow = 15 + 16;
-        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY);
-        std::string packed(deflateBound(&stream, text.size()), '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-        stream.avail_in = static_cast<uInt>(text.size());
-        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-        stream.avail_out = static_cast<uInt>(packed.size());
-        deflate(&stream, Z_FINISH);
-        packed.resize(stream.total_out);
-        deflateEnd(&stream);
-        return packed;
+    bool SendAsStored(const std::string& path, httplib::Response& response) {
+        const std::optional<std::string> body = ReadFileText(folder.path() / path);
+        if (body) response.set_content(*body, kContentType);
+        return body.has_value();
     }
 
     void SendInHalves(const std::string& path, const std::string& body, Fault fault, httplib::Response& response) {
@@ -161,6 +173,15 @@ void TestHost::Redirect(const std::string& path, const std::string& target) {
 void TestHost::SetCompression(Compression compression) {
     std::scoped_lock lock(_state->mutex);
     _state->compression = compression;
+}
+
+void TestHost::SetContentEncoding(const std::string& path, const std::string& coding) {
+    std::scoped_lock lock(_state->mutex);
+    if (coding.empty()) {
+        _state->codings.erase(path);
+    } else {
+        _state->codings[path] = coding;
+    }
 }
 
 int TestHost::CompressedCount() const {

@@ -31,6 +31,11 @@ enum class Compression {
     Always,     // gzip to every request, as some hosts do
 };
 
+// The codings that a host may put on a body: "deflate" is meant to be zlib-wrapped, but some hosts send it raw.
+enum class Packing { Gzip, Zlib, RawDeflate };
+
+std::string Pack(std::string_view text, Packing packing);
+
 class TestHost {
 public:
     TestHost();
@@ -45,6 +50,8 @@ public:
     // An empty target ends the redirection.
     void Redirect(const std::string& path, const std::string& target);
     void SetCompression(Compression compression);
+    // The file goes out as it is stored, also under a fault, with this Content-Encoding; an empty one ends that.
+    void SetContentEncoding(const std::string& path, const std::string& coding);
 
     // How many responses went out compressed so far.
     int CompressedCount() const;

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/base/format.h"
 #include "engine/base/jobs.h"
 #include "engine/base/text.h"
+#include "engine/web/body_decoder.h"
 #include "engine/web/transfer_state.h"
 #include "engine/web/url.h"
 
@@ -80,9 +82,10 @@ public:
         curl_easy_setopt(curl, CURLOPT_PROXY, "");  // the environment has no say
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        // Every encoding that the library can undo, which it does before the sink sees a byte: bounds and hashes hold
-        // for what the host meant to send. A host may also compress unasked.
-        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+        // The codings that the body decoder undoes, before the sink sees a byte: bounds and hashes hold for what the
+        // host meant to send. The library's own decoder would take a coded stream that stops short for a whole one.
+        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, BodyDecoder::kAccepted);
+        curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
         curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
@@ -104,7 +107,10 @@ public:
         } else if (!IsSuccess(status)) {
             result.error = "HTTP status " + std::to_string(status);
         } else {
-            UseSink([](TransferSink& sink) { sink.Complete(); });
+            Guard([this] {
+                if (_decoder) _decoder->Finish();
+                _state->sink->Complete();
+            });
         }
     }
 
@@ -126,19 +132,21 @@ private:
         return static_cast<Exchange*>(self)->Receive({data, size}) ? size : CURL_WRITEFUNC_ERROR;
     }
 
+    // Progress and pace count the bytes as they come over the wire, the sink those that they decode to.
     bool Receive(std::string_view piece) {
-        if (!std::exchange(_sized, true)) ExpectLength();
-        const bool taken = UseSink([piece](TransferSink& sink) { sink.Write(AsBytes(piece)); });
         _state->received += piece.size();
         _lastArrival = RealTime::now();
-        return taken;
+        return Guard([this, piece] {
+            if (!_decoder) Begin();
+            _decoder->Write(AsBytes(piece));
+        });
     }
 
     // No exception may pass through the library's frames.
-    template <class Use>
-    bool UseSink(Use use) {
+    template <class Work>
+    bool Guard(Work work) {
         try {
-            use(*_state->sink);
+            work();
             return true;
         } catch (const std::exception& error) {
             _state->result.error = error.what();
@@ -147,17 +155,23 @@ private:
     }
 
     // Once, at the body's first bytes: only the last response of a redirection has a body, and its headers are all
-    // there by then. The length of an encoded body says nothing of how much it decodes to.
-    void ExpectLength() {
+    // there by then. A body without a byte has no coding to undo.
+    void Begin() {
         curl_off_t length = 0;
         curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        if (length > 0 && !IsEncoded()) _state->expected = static_cast<std::uint64_t>(length);
+        if (length > 0) _state->expected = static_cast<std::uint64_t>(length);
+        _decoder.emplace(Codings(), [sink = _state->sink.get()](ByteView decoded) { sink->Write(decoded); });
     }
 
-    bool IsEncoded() const {
+    // A host may name its codings in several headers, which then read as one list.
+    std::string Codings() const {
+        std::string codings;
         curl_header* header = nullptr;
-        if (curl_easy_header(handle(), "Content-Encoding", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return false;
-        return !EqualsIgnoreCase(Trim(header->value), "identity");
+        for (std::size_t index = 0;
+             curl_easy_header(handle(), "Content-Encoding", index, CURLH_HEADER, -1, &header) == CURLHE_OK; ++index) {
+            codings.append(index ? "," : "").append(header->value);
+        }
+        return codings;
     }
 
     // The kind of failure, and what the library found: which certificate check failed, how many redirections.
@@ -179,8 +193,8 @@ private:
     std::chrono::milliseconds _stallTimeout = WebSettings::Current().stallTimeout;
     PaceWatch _pace{WebSettings::Current()};
     RealTime::time_point _lastArrival = RealTime::now();
+    std::optional<BodyDecoder> _decoder;  // from the body's first bytes
     bool _ended = false;
-    bool _sized = false;  // the body's length is known, or known to be unknown
     std::array<char, CURL_ERROR_SIZE> _details{};
 };
 

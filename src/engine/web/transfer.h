@@ -83,7 +83,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
-    // From 0 to 1; 0 while the size is unknown.
+    // From 0 to 1, by the bytes that have come of the length that the source states, before any decoding; 0 while it
+    // states none.
     float progress() const;
 
 private:

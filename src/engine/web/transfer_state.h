@@ -12,6 +12,7 @@ namespace kavrix {
 struct TransferState {
     std::string address;
     std::atomic<bool> cancelled = false;
+    // As they come, coded if the body is, and as stated; 0 when nothing states it.
     std::atomic<std::uint64_t> received = 0;
     std::atomic<std::uint64_t> expected = 0;
     std::atomic<bool> tooLarge = false;

@@ -228,6 +228,9 @@ TEST_F(ProcessUpdateTest, AFileThatCannotBeHadIsLoggedWithItsAddressAndReasonBef
     Install(Sources());
     const std::string patchList = "Couldn't get the patch host list PatchHostList.xml from " + host().address();
     const std::string manifest = "Couldn't get the main manifest from " + host().address();
+    const std::string sizes = "Couldn't get the bundle size list FileSize.txt from " + host().address();
+    // Half of the list still reads as a list, of fewer and smaller bundles and without its CDN version.
+    const std::string packedSizes = Pack(*ReadFileText(host().folder() / "Android/FileSize.txt"), Packing::Gzip);
     const std::tuple<const char*, std::function<void()>, std::vector<std::string>> cases[] = {
         {"PatchHostList.xml",
          [&] { host().SetFault("PatchHostList.xml", Fault::Trickle); },
@@ -240,15 +243,29 @@ TEST_F(ProcessUpdateTest, AFileThatCannotBeHadIsLoggedWithItsAddressAndReasonBef
         {"Android/Android",
          [&] { host().SetFault("Android/Android", Fault::NotFound); },
          {"==== Main Bundle Path Error ==== " + manifest + "Android/Android: HTTP status 404"}},
+        {"Android/FileSize.txt",
+         [&] {
+             host().Put("Android/FileSize.txt", packedSizes.substr(0, packedSizes.size() / 2));
+             host().SetContentEncoding("Android/FileSize.txt", "gzip");
+         },
+         {sizes + "Android/FileSize.txt: The coded body ended early, before the end of its gzip stream",
+          "==== Error, LoadBundleSizeState Error ===="}},
+        {"Android/Android",
+         [&] { host().SetContentEncoding("Android/Android", "gzip"); },
+         {"==== Main Bundle Path Error ==== " + manifest +
+          "Android/Android: The body's coding cannot be decoded: its gzip stream is damaged (incorrect header check)"}},
     };
     for (const auto& [path, spoil, errors] : cases) {
         SCOPED_TRACE(errors.front());
+        const std::string intact = *ReadFileText(host().folder() / path);
         spoil();
         Launch();
         EXPECT_EQ(RunToEnd(), "error");
         EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(errors));
         ExpectQuitAfter("Close");
+        host().Put(path, intact);
         host().SetFault(path, Fault::None);
+        host().SetContentEncoding(path, "");
         host().Redirect(path, "");
     }
 }

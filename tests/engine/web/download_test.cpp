@@ -88,6 +88,50 @@ TEST_F(DownloadTest, ACompressedBodyArrivesDecodedAndItsBoundCountsTheDecodedByt
     }
 }
 
+// A coded body is taken only when each of its streams reaches its end and nothing follows; a host that cuts it, pads
+// it or names a coding that it did not apply is refused with the reason, which is never a failure to write.
+TEST_F(DownloadTest, ACodedBodyIsTakenWholeOrRefusedWithWhatIsWrongWithIt) {
+    std::string list;
+    for (int id = 0; id < 200; ++id) list += Format(R"(<server id="{0}" name="Server {0}"/>)", id);
+    const std::string kEarly = "The coded body ended early, before the end of its ";
+    const std::string kDamaged = "The body's coding cannot be decoded: its ";
+    const std::string kPadded = "The body's coding cannot be decoded: bytes follow the end of its ";
+    struct Case {
+        std::string coding;
+        std::string body;
+        std::string error;  // "" when the list arrives
+    };
+    std::vector<Case> cases = {
+        {"deflate, gzip", Pack(Pack(list, Packing::Zlib), Packing::Gzip), ""},
+        {"X-Gzip", Pack(list, Packing::Gzip), ""},
+        {"identity", list, ""},
+        {"br", list, R"(The body's coding cannot be decoded: "br" is not a coding that it knows)"},
+        {"gzip, gzip, gzip, gzip, gzip", list, "The body's coding cannot be decoded: more than 4 codings"},
+        {"gzip, deflate", Pack(Pack(list, Packing::Gzip), Packing::Zlib).substr(0, 100), kEarly + "deflate stream"},
+    };
+    for (const auto& [packing, coding] :
+         {std::pair{Packing::Gzip, "gzip"}, {Packing::Zlib, "deflate"}, {Packing::RawDeflate, "deflate"}}) {
+        const std::string packed = Pack(list, packing);
+        cases.push_back({coding, packed, ""});
+        cases.push_back({coding, packed.substr(0, packed.size() / 2), kEarly + coding + " stream"});
+        cases.push_back({coding, packed + "8 bytes.", kPadded + coding + " stream"});
+        cases.push_back({coding, list, kDamaged + coding + " stream is damaged"});
+    }
+    for (const auto& [coding, body, error] : cases) {
+        SCOPED_TRACE(coding + ", " + std::to_string(body.size()) + " bytes");
+        host.Put("list.xml", body);
+        host.SetContentEncoding("list.xml", coding);
+        const auto download = Fetch(host.address() + "list.xml");
+        if (error.empty()) {
+            EXPECT_EQ(download->error(), "");
+            EXPECT_EQ(download->text(), list);
+        } else {
+            EXPECT_THAT(download->error(), testing::StartsWith(error));
+            EXPECT_TRUE(download->bytes().empty());
+        }
+    }
+}
+
 // Each failure says what went wrong, in words that tell one kind of refusal from another.
 TEST_F(DownloadTest, AFailureSaysWhy) {
     host.Redirect("circle", "/circle");
@@ -97,22 +141,30 @@ TEST_F(DownloadTest, AFailureSaysWhy) {
     EXPECT_THAT(Fetch(host.address() + "to-file")->error(), HasSubstr(R"(Protocol "file" not supported)"));
 }
 
+// A coded body shows the bytes that came of those that the host said it would send, as a plain one does.
 TEST_F(DownloadTest, ASlowHostShowsProgressAndHoldsUpNeitherFramesNorOtherTransfers) {
-    host.Put("slow", std::string(1000, 'x'));
+    const std::string text(1000, 'x');
     host.Put("quick", "y");
-    host.SetFault("slow", Fault::Stall);
-    const auto slow = Download::Get(host.address() + "slow");
-    ASSERT_TRUE(RunUntil([&] { return slow->progress() == 0.5f; }));
-    EXPECT_EQ(Fetch(host.address() + "quick")->text(), "y");
-    clock->Advance(3600);  // the far side does not live on the game's clock
-    RunFrames();
-    EXPECT_FALSE(slow->isDone());
-    EXPECT_FALSE(Jobs::WaitUntilIdle(1ms));
+    for (const std::string coding : {"", "gzip"}) {
+        SCOPED_TRACE(coding);
+        const std::string sent = coding.empty() ? text : Pack(text, Packing::Gzip);
+        host.Put("slow", sent);
+        host.SetContentEncoding("slow", coding);
+        host.SetFault("slow", Fault::Stall);
+        const auto slow = Download::Get(host.address() + "slow");
+        const auto half = static_cast<float>(static_cast<double>(sent.size() / 2) / static_cast<double>(sent.size()));
+        ASSERT_TRUE(RunUntil([&] { return slow->progress() == half; }));
+        EXPECT_EQ(Fetch(host.address() + "quick")->text(), "y");
+        clock->Advance(3600);  // the far side does not live on the game's clock
+        RunFrames();
+        EXPECT_FALSE(slow->isDone());
+        EXPECT_FALSE(Jobs::WaitUntilIdle(1ms));
 
-    host.SetFault("slow", Fault::None);
-    ASSERT_TRUE(Jobs::WaitUntilIdle());
-    RunFrames();
-    EXPECT_EQ(slow->bytes().size(), 1000u);
+        host.SetFault("slow", Fault::None);
+        ASSERT_TRUE(Jobs::WaitUntilIdle());
+        RunFrames();
+        EXPECT_EQ(slow->text(), text);
+    }
 }
 
 TEST_F(DownloadTest, CanBeGivenUpAtAnyMoment) {
