@@ -212,7 +212,8 @@ TEST_F(SampleGame, KillInADownloadIsFollowedByACleanStart) {
 }
 
 // A list that is too long, is no XML or never arrives is as good as none: the login says so, and reads it again when
-// tapped. The announcements' list only decides whether they open at once. The log says once which list failed and why.
+// tapped. The announcements' list only decides whether they open at once. The log says once which list failed, where
+// from and why.
 TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
     struct Case {
         const char* file;
@@ -230,14 +231,18 @@ TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
     const auto tooLarge = [&](const DownloadBound& bound, const std::string& file) {
         return failure(bound, file, Format("The response is larger than {0} bytes", bound.bytes));
     };
+    const auto unreadable = [&](const DownloadBound& bound, const std::string& file) {
+        return failure(bound, file, "its content cannot be read: BaseProcLua.");
+    };
     const Case cases[] = {
         {"ServerList.xml", oversized("ServerList.xml", DownloadBounds::kServerList),
          tooLarge(DownloadBounds::kServerList, "ServerList.xml")},
-        {"ServerList.xml", "<servers><server", "The server list cannot be read: BaseProcLua."},
+        {"ServerList.xml", "<servers><server", unreadable(DownloadBounds::kServerList, "ServerList.xml")},
         {"ServerList.xml", "", failure(DownloadBounds::kServerList, "ServerList.xml", "Timeout was reached")},
         {"Announcement.xml", oversized("Announcement.xml", DownloadBounds::kAnnouncements),
          tooLarge(DownloadBounds::kAnnouncements, "Announcement.xml")},
-        {"Announcement.xml", "<announcements><announcement", "The announcements cannot be read: BaseProcLua."},
+        {"Announcement.xml", "<announcements><announcement",
+         unreadable(DownloadBounds::kAnnouncements, "Announcement.xml")},
     };
     Install();
     for (const Case& each : cases) {

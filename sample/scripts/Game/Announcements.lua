@@ -2,11 +2,10 @@
 
 Announcements = { list = {} }
 
--- A list that cannot be read is as good as none.
+-- Answers true, or false and why the text cannot be read.
 function Announcements.Load(xml)
     Announcements.list = {}
-    local isRead, problem = pcall(BaseProcLua.ParsingAnnouncement, xml)
-    if not isRead then Engine.Debug.LogError("The announcements cannot be read: " .. tostring(problem)) end
+    return pcall(BaseProcLua.ParsingAnnouncement, xml)
 end
 
 -- The times are seconds since 1970; an end of 0 is never reached.

@@ -9,6 +9,11 @@ local hasAnnounced = false
 -- The client reads neither list past this size, so that none is fetched.
 local LARGEST_LIST = 4 * 1024 * 1024
 
+-- One line for a list that is missing: which, where from and why, as the client's own for the patch files.
+local function complain(list, address, problem)
+    Engine.Debug.LogError(string.format("Couldn't get %s from %s: %s", list, tostring(address), tostring(problem)))
+end
+
 -- Starts the download of a list, and answers a function that waits for it inside a routine: its text, or nil when it
 -- fails, and then the log says where from and why.
 local function fetch(list, address)
@@ -18,16 +23,14 @@ local function fetch(list, address)
             while not download.isDone do coroutine.step() end
             if not download.error then return download.text end
         end
-        local problem = isStarted and download.error or download
-        Engine.Debug.LogError(string.format("Couldn't get %s from %s: %s", list, tostring(address), tostring(problem)))
+        complain(list, address, isStarted and download.error or download)
         return nil
     end
 end
 
--- A list that cannot be read is as good as none, apart from the servers before a faulty one.
-local function readServers(window, list)
-    local isRead, problem = pcall(BaseProcLua.ParsingServerList, window, list)
-    if not isRead then Engine.Debug.LogError("The server list cannot be read: " .. tostring(problem)) end
+-- A list that arrives but cannot be read is as good as none, apart from the servers before a faulty one.
+local function complainUnlessRead(list, address, isRead, problem)
+    if not isRead then complain(list, address, "its content cannot be read: " .. tostring(problem)) end
 end
 
 function WndForm_LoginGame:OnOpen()
@@ -41,14 +44,19 @@ function WndForm_LoginGame:LoadLists()
     self:Refresh()
     self:Start(function()
         -- Both at once, so that a slow host makes the login wait for the slower list only, not for the two in turn.
-        local takeServers = fetch("the server list", ResourcesPath.PatchServerList)
-        local takeAnnouncements = fetch("the announcements", ResourcesPath.PatchAnnounce)
+        local serverList, announced = ResourcesPath.PatchServerList, ResourcesPath.PatchAnnounce
+        local takeServers = fetch("the server list", serverList)
+        local takeAnnouncements = fetch("the announcements", announced)
         local servers, announcements = takeServers(), takeAnnouncements()
         self.isLoading = false
         self:Refresh()
-        if servers then readServers(self, servers) end
+        if servers then
+            complainUnlessRead("the server list", serverList, pcall(BaseProcLua.ParsingServerList, self, servers))
+        end
         if not self.server then WndForm_PopMessage.Show(Text(Texts.NoServerList)) end
-        if announcements then Announcements.Load(announcements) end
+        if announcements then
+            complainUnlessRead("the announcements", announced, Announcements.Load(announcements))
+        end
         if #Announcements.list > 0 and not hasAnnounced then
             hasAnnounced = true
             WndForm_Announcement:Open()
