@@ -122,6 +122,12 @@ ScreenPoint AimAt(const GameObject& control) {
 
 std::string NameOf(Hand hand) { return hand == Hand::Mouse ? "a mouse click" : "a touch"; }
 
+// As the player finds it: the names from the top down, without the "(Clone)" of a copy.
+std::string PathOf(const GameObject& object) {
+    const std::string name(WithoutSuffix(object.name(), "(Clone)"));
+    return object.parent() ? PathOf(*object.parent()) + "/" + name : name;
+}
+
 }  // namespace
 
 Player::Player(ClientOptions options, Hand hand) : _hand(hand) {
@@ -164,7 +170,10 @@ void Player::WaitUntil(const std::string& what, const std::function<bool()>& hap
     while (!happened()) {
         ThrowOnNewError(what);
         if (!_client->running()) throw std::runtime_error("the application quit while waiting for " + what);
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain for " + what);
+        if (std::chrono::steady_clock::now() > deadline) {
+            const std::string tap = _lastTap ? "; the last tap landed " + _lastTap->ToString() : "";
+            throw std::runtime_error("waited in vain for " + what + tap);
+        }
         // The game server answers in real time, and the game's own time-outs must not pass meanwhile.
         std::this_thread::sleep_for(2ms);
         Step();
@@ -210,29 +219,35 @@ void Player::Tap(const std::string& path) {
         return object && SimulatedUser::CanReach(*object);
     });
     const Handle<GameObject> control = Find(path);
-    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(control));
+    if (_hand == Hand::Feed) return TapAt(*control);
 
     const Vector2 aim = AimAt(*control).position;
     const TapCheck check(*control);
     const Landing landing = TapByHand(aim);
     if (check.Reached(landing.onto)) return;
-    throw std::runtime_error(
-        Format("{0} aimed at ({1:0.#}, {2:0.#}) on {3} did nothing: the game saw it at ({4:0.#}, "
-               "{5:0.#}), on {6}",
-               NameOf(_hand), aim.x, aim.y, path, landing.point.x, landing.point.y, landing.ontoName));
+    throw std::runtime_error(Format("{0} aimed at ({1:0.#}, {2:0.#}) on {3} did nothing: the game saw it {4}",
+                                    NameOf(_hand), aim.x, aim.y, path, landing.ToString()));
 }
 
 void Player::TapAt(ScreenPoint point) {
-    if (_hand == Hand::Feed) return Perform(SimulatedUser::Tap(point));
-    TapByHand(point.position);
+    if (_hand != Hand::Feed) return void(TapByHand(point.position));
+    _lastTap = LandingAt(point.position);
+    Perform(SimulatedUser::Tap(point));
+}
+
+std::string Player::Landing::ToString() const {
+    return Format("at ({0:0.#}, {1:0.#}), on {2}", point.x, point.y, ontoName);
+}
+
+Player::Landing Player::LandingAt(Vector2 point) {
+    const Handle<GameObject> onto = EventSystem::Raycast(point).gameObject;
+    return {point, onto, onto ? PathOf(*onto) : "nothing"};
 }
 
 Player::Landing Player::TapByHand(Vector2 point) {
     _hand == Hand::Mouse ? _windowHand->MoveMouse(point) : _windowHand->PutFinger(point);
     StepUntilSeen();
-    const Vector2 seen = Input::mousePosition().xy();
-    const Handle<GameObject> onto = EventSystem::Raycast(seen).gameObject;
-    const Landing landing{seen, onto, onto ? onto->name() : "nothing"};
+    const Landing landing = *(_lastTap = LandingAt(Input::mousePosition().xy()));
     if (_hand == Hand::Mouse) {
         // As quick as a person's click, which the window may see in one go.
         _windowHand->PressMouse();

@@ -1,7 +1,7 @@
 // Somebody who plays the whole application by touch, on a virtual clock: the tour and the end-to-end tests. Objects are
 // named as "Window/Child", where each name is looked for at any depth below the one before it. Whatever does not happen
-// in time is an exception that says what was awaited; an error that the client logs, a failed script among them, ends
-// the wait at once with that error, unless the errors are tolerated.
+// in time is an exception that says what was awaited and what took the last tap; an error that the client logs, a
+// failed script among them, ends the wait at once with that error, unless the errors are tolerated.
 #pragma once
 
 #include <memory>
@@ -86,13 +86,17 @@ public:
 private:
     void ThrowOnNewError(const std::string& what);
 
-    // Where the game saw a tap of the hand, and what lay there.
+    // Where the game saw a tap, and what lay there.
     struct Landing {
         Vector2 point;
         Handle<GameObject> onto;
         std::string ontoName;
+
+        // "at (x, y), on Window/Child"
+        std::string ToString() const;
     };
 
+    static Landing LandingAt(Vector2 point);
     // Until the window has seen the hand's events, and the UI has been sent what followed from them.
     void StepUntilSeen();
     Landing TapByHand(Vector2 point);
@@ -105,6 +109,8 @@ private:
     bool _errorsTolerated = false;
     // How much of the log a wait has looked through for errors.
     std::size_t _logChecked = 0;
+    // What took the last tap, which a wait that is not met names: a window that opened over the ground, say.
+    std::optional<Landing> _lastTap;
     EngineLog::Hook _logHook;
     std::optional<DesktopClient> _client;
 };
