@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/per_run.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +14,11 @@ namespace {
 
 using RendererInfo = SceneLightMapData::RendererInfo;
 using TerrainInfo = SceneLightMapData::TerrainInfo;
+
+// The looks that have woken and stand, in the order they woke; the last is in force.
+struct StandingLooks {
+    std::vector<const RenderSetting*> looks;
+};
 
 void ApplyRendererInfo(const RendererInfo& info, int index) {
     if (!info.renderer) return;
@@ -86,6 +92,21 @@ void SceneLightMapData::Describe(Type<SceneLightMapData>& type) {
         .Method("ApplyLightmaps", &SceneLightMapData::ApplyLightmaps)
         .Method("SaveLightmap", &SceneLightMapData::SaveLightmap)
         .Method("LoadLightmap", &SceneLightMapData::LoadLightmap);
+}
+
+void RenderSetting::Awake() {
+    PerRun<StandingLooks>().looks.push_back(this);
+    RenderSettings::Current() = *this;
+}
+
+void RenderSetting::OnDestroy() {
+    StandingLooks* standing = FindPerRun<StandingLooks>();
+    if (!standing || std::ranges::find(standing->looks, this) == standing->looks.end()) return;
+    const bool inForce = standing->looks.back() == this;
+    std::erase(standing->looks, this);
+    if (!inForce) return;
+    const RenderSettings plain;
+    RenderSettings::Current() = standing->looks.empty() ? plain : *standing->looks.back();
 }
 
 void RenderSetting::Describe(Type<RenderSetting>& type) {

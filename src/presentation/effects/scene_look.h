@@ -1,5 +1,5 @@
 // What a scene carries so that it looks right once loaded: its light maps, and its fog, ambient light and sky. Both
-// take effect when they wake.
+// take effect when they wake; the look also ends with its scene.
 #pragma once
 
 #include "engine/render/lighting.h"
@@ -39,12 +39,15 @@ private:
     bool m_applied = false;
 };
 
+// The look of the scene that woke last of those that stand. When its scene goes, the look of the one that woke before
+// comes back, and without any the plain look, so that a camera draws no sky of a scene that has been unloaded.
 class RenderSetting : public Behaviour, public RenderSettings {
 public:
     static void Describe(Type<RenderSetting>& type);
 
 private:
-    void Awake() override { RenderSettings::Current() = *this; }
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 void RegisterSceneLookTypes(TypeRegistry& types);

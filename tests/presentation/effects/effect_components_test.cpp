@@ -150,6 +150,32 @@ TEST_F(EffectComponentTest, LightMapsJoinTheRunsListOnce) {
     EXPECT_EQ(renderers[1]->lightmapIndex(), 2);
 }
 
+// A scene's sky is drawn while its scene stands: when the scene goes, the sky of the one that came before it is drawn
+// again, and after the last one the camera's own colour.
+TEST_F(EffectComponentTest, ASkyGoesWithItsScene) {
+    camera.SetClearFlags(CameraClearFlags::Skybox);
+    const auto sceneWithSky = [&](Color color) -> GameObject& {
+        auto sky = Material::Create("Kavrix/Sky/Gradient");
+        for (const char* band : {"_SkyColor", "_HorizonColor", "_GroundColor"}) sky->SetColor(band, color);
+        GameObject& scene = Spawn(R"({"active": false, "components": [{"type": "RenderSetting"}]})");
+        scene.GetComponent<RenderSetting>()->skybox = sky;
+        scene.SetActive(true);
+        return scene;
+    };
+    const auto sky = [&] { return Shoot().At(160, 90); };
+
+    GameObject& first = sceneWithSky(Color::green());
+    GameObject& second = sceneWithSky(Color::red());
+    EXPECT_THAT(sky(), IsColor(Color::red()));
+    DestroyImmediate(second);
+    EXPECT_THAT(sky(), IsColor(Color::green())) << "the sky of the scene before does not come back";
+    GameObject& third = sceneWithSky(Color::blue());
+    DestroyImmediate(first);
+    EXPECT_THAT(sky(), IsColor(Color::blue())) << "a scene that went took the sky of one that stands";
+    DestroyImmediate(third);
+    EXPECT_THAT(sky(), IsColor(Color::black())) << "the sky outlives its scenes";
+}
+
 TEST_F(EffectComponentTest, AQuadIsSizedInReferencePixels) {
     GameObject& quad =
         Spawn(R"({"components": [{"type": "quadSize", "width": 360, "height": 72, "screenHeight": 725}]})");
