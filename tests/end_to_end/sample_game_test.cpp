@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "content/resources/download_bounds.h"
@@ -133,6 +134,56 @@ TEST_F(SampleGame, LogoutLeadsToTheLoginAndBackIn) {
     player->Tap("WndForm_CheckWnd/Yes");
     player->Tap("WndForm_LoginGame/Login");
     Say("once more");
+    EXPECT_THAT(player->errors(), IsEmpty());
+}
+
+// The objects of those clip players that play.
+std::vector<std::string> Moving() {
+    std::vector<std::string> moving;
+    for (const auto& clips : FindObjectsOfType<Animation>()) {
+        if (clips->isPlaying()) moving.push_back(clips->gameObject().name());
+    }
+    return moving;
+}
+
+// On a display taller than the login's picture, the bands above and below it show what the world's camera draws: the
+// dark of the start scene before the game, the sky and the grass in it, and the dark again once the player has left,
+// when the figures that the pools lent to the map stand still in them.
+TEST_F(SampleGame, TheMeadowIsDrawnOnlyWhileThePlayerIsInTheGame) {
+    options.display = ClientDisplay::Offscreen;
+    options.width = 1280, options.height = 1024;
+    // Strips of the middle of both bands, clear of the buttons in the corners; pixels count from the bottom.
+    const std::array<PixelRect, 2> bands = {PixelRect{320, 4, 640, 20}, PixelRect{320, 1000, 640, 20}};
+    const auto darkShare = [&](const std::string& when) {
+        const Picture picture = Picture::OfScreen(when);
+        const auto dark = IsColor(*Color::ParseHtml("#0B1024"), 8);
+        int count = 0;
+        for (const PixelRect& band : bands) count += picture.Count(dark, band);
+        return static_cast<float>(count) / static_cast<float>(2 * bands[0].width * bands[0].height);
+    };
+
+    Install();
+    player->WaitFor("WndForm_LoginGame/Login");
+    player->Wait(0.5);
+    EXPECT_EQ(darkShare("login-before"), 1);
+    player->Tap("WndForm_LoginGame/Login");
+    player->Type("WndForm_CreateChar/Name", "Alice");
+    player->Tap("WndForm_CreateChar/Create");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(Format("round {0}", round));
+        if (round > 1) player->Tap("WndForm_LoginGame/Login");
+        player->WaitFor("Player/Model");
+        player->Wait(0.5);
+        EXPECT_LT(darkShare(Format("game-{0}", round)), 0.01f) << "the meadow is not drawn in the game";
+        EXPECT_THAT(Moving(), testing::Contains("Model")) << "the hero stands still";
+
+        player->PressKey(KeyCode::Escape);
+        player->Tap("WndForm_CheckWnd/Yes");
+        player->WaitFor("WndForm_LoginGame/Login");
+        player->Wait(0.5);
+        EXPECT_EQ(darkShare(Format("login-after-{0}", round)), 1) << "the meadow is still drawn behind the login";
+        EXPECT_THAT(Moving(), IsEmpty());
+    }
     EXPECT_THAT(player->errors(), IsEmpty());
 }
 

@@ -16,7 +16,9 @@ function ProcessInGame:OnEnter()
 end
 
 function ProcessInGame:OnLeave()
-    if not PlayerObject.root then return end
-    Map.left:Fire()
-    PlayerObject.Despawn()
+    if PlayerObject.root then
+        Map.left:Fire()
+        PlayerObject.Despawn()
+    end
+    Map.Leave()
 end

@@ -22,8 +22,12 @@ function Hero:OnEntered()
     UpdateBeat:Add(Hero.Tick, Hero)
 end
 
+-- The figure stands still in its pool, where nobody sees it, until it is lent again.
 function Hero:Undress()
-    if self.model and Engine.Object.IsAlive(self.model) then res():ReleaseCareerModel(PlayerObject.id, self.worn) end
+    if self.model and Engine.Object.IsAlive(self.model) then
+        self.clips:Stop()
+        res():ReleaseCareerModel(PlayerObject.id, self.worn)
+    end
     self.model, self.action, self.grip, self.points = nil, nil, nil, nil
 end
 

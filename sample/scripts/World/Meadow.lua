@@ -44,6 +44,15 @@ function Map.Enter(onReady)
     end, nil)
 end
 
+-- Unloads the meadow and its cut-scene once the player has left the game, so that nothing of them is drawn or costs
+-- frames behind the login; the next entry loads them again. A switch that is still loading them is abandoned, and its
+-- callback never comes.
+function Map.Leave()
+    local switcher = SceneMgrNewVer.instance
+    -- When the application ends, the switcher may have gone before the process that leaves the map.
+    if Engine.Object.IsAlive(switcher) then switcher:DestroyCurrentScene() end
+end
+
 function Meadow.Load()
     local file = MapManager.Instance:GetMpcData(Meadow.FILE)
     Meadow.width, Meadow.height, Meadow.tiles = readTiles(file)

@@ -19,11 +19,14 @@ function Villagers:OnEntered()
     UpdateBeat:Add(Villagers.Tick, Villagers)
 end
 
--- Each goes back to its pool, which lies far below the map.
+-- Each goes back to its pool, which lies far below the map, and stands still there until it is placed again.
 function Villagers:OnLeft()
     UpdateBeat:Remove(Villagers.Tick, Villagers)
     for _, lent in ipairs(self.lent or {}) do
         if lent.npc and Engine.Object.IsAlive(lent.npc) then
+            for _, part in ipairs({ lent.npc.gBody, lent.npc.gHorse }) do
+                if part then part:GetComponent(Engine.Animation):Stop() end
+            end
             lent.npc.gRoot.transform.localPosition = Engine.Vector3.zero
             res():ReturnNpcModelData(lent.person.pic, lent.slot)
         end
