@@ -2,6 +2,7 @@
 
 #include "devtools/console/debug_console.h"
 #include "devtools/tests/demo.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/base/format.h"
 #include "engine/canvas/events/simulated_user.h"
 #include "engine/device/input.h"
@@ -294,13 +295,22 @@ void SdkDemo(Player& player) {
     TapTheDemo(player);
 }
 
-// The demo closed by the same line, and the game, which has the account's answers back: logged out, and in again by
-// one click, to the traveller on the meadow.
+// The warnings of the map's unloading and loading open the console, whose log the console's stop switched on.
+void CloseTheConsole(Player& player) {
+    if (DebugConsole::IsOpen()) player.PressKey(KeyCode::BackQuote);
+    player.WaitUntil("the console closed", [] { return !DebugConsole::IsOpen(); });
+}
+
+// The demo closed by the same line, and the game, which has the account's answers back: logged out, which unloads the
+// meadow, and in again by one click, to the traveller on the meadow.
 void LoginAgain(Player& player) {
     ConsoleLine(player, "sdkdemo");
     player.WaitUntilGone("Demo");
     player.Tap("WndForm_MainUITop/Logout");
     player.Tap("WndForm_CheckWnd/Yes");
+    player.WaitUntil("the meadow unloaded", [] { return !SceneManager::GetSceneByName("Meadow"); });
+    player.Wait(kSettle);
+    CloseTheConsole(player);
     player.Tap("WndForm_LoginGame/Login");
     player.WaitUntil("the game again", [&] {
         if (player.Sees("無法連線到伺服器")) throw std::runtime_error("the login failed after the SDK demo");
@@ -308,9 +318,7 @@ void LoginAgain(Player& player) {
     });
     player.WaitUntilGone("WndForm_LoadingScreen/Bar");
     player.WaitFor("Player/Model");
-    // The warnings of the map's loading open the console, whose log the console's stop switched on.
-    if (DebugConsole::IsOpen()) player.PressKey(KeyCode::BackQuote);
-    player.WaitUntil("the console closed", [] { return !DebugConsole::IsOpen(); });
+    CloseTheConsole(player);
     player.Wait(kSettle);
 }
 
