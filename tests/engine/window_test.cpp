@@ -2,6 +2,9 @@
 
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/gui/gui.h"
+#include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
 #include "support/screen_test.h"
 
 namespace kavrix::test {
@@ -13,7 +16,53 @@ protected:
         SDL_PushEvent(&event);
         RunFrames();
     }
+    void Click(int x, int y, Uint32 type = SDL_MOUSEBUTTONDOWN) {
+        Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
 };
+
+// A panel of the immediate-mode GUI at `panel`, from the top left corner.
+class Ticker : public Behaviour {
+public:
+    Rect panel{0, 0, 60, 40};
+
+private:
+    void OnGUI() override { Gui::Box("panel", {.at = panel.position(), .width = panel.width, .height = panel.height}); }
+};
+
+// The camera draws the middle half of the 320 x 180 screen, as a picture that keeps its shape does on a wider one, and
+// the immediate-mode GUI stands over the right quarter.
+TEST_F(WindowEvents, APressOrTheWheelBesideTheCamerasPictureIsReportedOnlyUnderTheGui) {
+    GameObject::Create().AddComponent<Camera>().SetRect({0.25f, 0, 0.5f, 1});
+    GameObject::Create().AddComponent<Ticker>().panel = {240, 0, 80, 180};
+    RunFrames(2);
+    struct Case {
+        const char* where;
+        int x;
+        bool reported;
+    };
+    constexpr Case kCases[] = {
+        {"in the picture", 160, true}, {"in the black", 40, false}, {"under the GUI", 280, true}};
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.where);
+        Click(each.x, 90);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), each.reported);
+        EXPECT_EQ(Input::touchCount(), each.reported ? 1 : 0);
+        Click(each.x, 90, SDL_MOUSEBUTTONUP);
+        RunFrames();
+        Send({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1, .mouseX = each.x, .mouseY = 90}});
+        EXPECT_EQ(Input::mouseScrollDelta().y, each.reported ? 1 : 0);
+
+        InputFeed::TouchDown(7, {static_cast<float>(each.x), 90});
+        RunFrames();
+        EXPECT_EQ(Input::touchCount(), each.reported ? 1 : 0);
+        InputFeed::TouchMove(7, {160, 100});
+        RunFrames();
+        EXPECT_EQ(Input::GetMouseButton(0), each.reported) << "a drag into the picture began outside it";
+        InputFeed::TouchUp(7, {160, 100});
+        RunFrames(2);
+    }
+}
 
 TEST_F(WindowEvents, TheMouseIsMappedIntoAPictureThatIsScaledToFit) {
     Screen::SetResolution(90, 90, true);  // shown twice as large, from x = 70

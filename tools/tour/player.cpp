@@ -281,8 +281,29 @@ void Player::Drag(const std::string& path, Vector2 distance) {
         const auto object = Find(path);
         return object && SimulatedUser::CanReach(*object);
     });
-    const ScreenPoint from(*Find(path));
-    Perform(SimulatedUser::Drag(from, from.position + distance));
+    DragFrom(ScreenPoint(*Find(path)), distance);
+}
+
+// As SimulatedUser::Drag does, by hand.
+void Player::DragFrom(ScreenPoint from, Vector2 distance) {
+    constexpr int kFrames = 10;
+    const Vector2 to = from.position + distance;
+    if (_hand == Hand::Feed) return Perform(SimulatedUser::Drag(from, to, kFrames));
+    const bool mouse = _hand == Hand::Mouse;
+    if (mouse) {
+        _windowHand->MoveMouse(from.position);
+        _windowHand->PressMouse();
+    } else {
+        _windowHand->PutFinger(from.position);
+    }
+    StepUntilSeen();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const Vector2 at = Vector2::Lerp(from.position, to, static_cast<float>(frame) / kFrames);
+        mouse ? _windowHand->MoveMouse(at) : _windowHand->MoveFinger(at);
+        StepUntilSeen();
+    }
+    mouse ? _windowHand->ReleaseMouse() : _windowHand->LiftFinger();
+    StepUntilSeen();
 }
 
 void Player::PressKey(KeyCode key) {

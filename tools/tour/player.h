@@ -58,8 +58,9 @@ public:
     // Into what has the keyboard, as a quick typist or an input method does: by hand, one event for each character,
     // all in one frame.
     void TypeText(const std::string& text);
-    // From the middle of the object, by that many units of the screen.
+    // From the middle of the object, or from a point, by that many units of the screen, with the player's hand.
     void Drag(const std::string& path, Vector2 distance);
+    void DragFrom(ScreenPoint from, Vector2 distance);
     void PressKey(KeyCode key);
     // The wheel, by that many notches away from the user, with the mouse over the point.
     void Scroll(ScreenPoint point, float notches);

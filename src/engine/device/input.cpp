@@ -78,9 +78,10 @@ Rect Input::textInputRect() { return State().textInputRect; }
 
 void Input::CoverScreen(const Rect& area) { State().coveringNext.push_back(area); }
 
-bool Input::IsCovered(Vector2 position) {
-    return std::ranges::any_of(State().covering, [&](const Rect& area) { return area.Contains(position); });
-}
+bool Input::IsCovered(Vector2 position) { return State().IsCovered(position); }
+
+void Input::SetDrawnAreas(const std::vector<Rect>& areas) { State().drawn = areas; }
+bool Input::IsDrawn(Vector2 position) { return State().IsDrawn(position); }
 
 void InputFeed::KeyDown(KeyCode key) { Report(&InputState::PressKey, key); }
 void InputFeed::KeyUp(KeyCode key) { Report(&InputState::ReleaseKey, key); }

@@ -89,6 +89,14 @@ public:
     static void CoverScreen(const Rect& area);
     static bool IsCovered(Vector2 position);
 
+    // The renderer names the areas of the screen that its cameras drew, in each frame that it draws, and they hold
+    // until the next drawn frame. Where none of them lies nothing is shown but black, such as beside a picture that
+    // keeps its shape in a wider window: a press, a touch or a turn of the wheel that begins there is not reported,
+    // unless the immediate-mode GUI covers the point, so that it reaches no world beyond the picture's edge and no UI.
+    // While none is named the whole screen is drawn.
+    static void SetDrawnAreas(const std::vector<Rect>& areas);
+    static bool IsDrawn(Vector2 position);
+
     static void Describe(Type<Input>& type);
 };
 

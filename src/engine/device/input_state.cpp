@@ -32,6 +32,14 @@ void InputState::BeginFrame() {
     while (!reports.empty() && reports.front()(*this)) reports.pop_front();
 }
 
+bool InputState::IsCovered(Vector2 position) const {
+    return std::ranges::any_of(covering, [&](const Rect& area) { return area.Contains(position); });
+}
+
+bool InputState::IsDrawn(Vector2 position) const {
+    return drawn.empty() || std::ranges::any_of(drawn, [&](const Rect& area) { return area.Contains(position); });
+}
+
 bool InputState::Holds(KeyCode left, KeyCode right) const {
     return keys.held[static_cast<int>(left)] || keys.held[static_cast<int>(right)];
 }
@@ -66,7 +74,7 @@ bool InputState::Compose(const std::string& text) {
 }
 
 bool InputState::TurnWheel(Vector2 notches) {
-    wheel += notches;
+    if (Reaches(mousePosition)) wheel += notches;
     return true;
 }
 
@@ -80,6 +88,7 @@ bool InputState::MoveMouse(Vector2 position) {
 
 bool InputState::SetMouseButton(int button, bool down) {
     if (buttons.Changed(button) || _textTyped) return false;
+    if (down && !Reaches(mousePosition)) return true;
     buttons.Set(button, down);
     if (button != 0) return true;
 
@@ -91,7 +100,7 @@ bool InputState::SetMouseButton(int button, bool down) {
 
 bool InputState::BeginFinger(long long finger, Vector2 position) {
     if (_textTyped || std::ranges::any_of(touches, &Touch::IsOver)) return false;
-    if (FindTouch(finger) || (!multiTouch && !touches.empty())) return true;
+    if (FindTouch(finger) || (!multiTouch && !touches.empty()) || !Reaches(position)) return true;
 
     const int fingerId = BeginTouch(finger, position).fingerId;
     if (touches.size() == 1) {

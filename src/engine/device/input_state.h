@@ -50,6 +50,11 @@ public:
     Rect textInputRect;
     // The covered areas of this frame, and those named for the next one.
     std::vector<Rect> covering, coveringNext;
+    // Where the cameras drew in the last frame that was drawn.
+    std::vector<Rect> drawn;
+
+    bool IsCovered(Vector2 position) const;
+    bool IsDrawn(Vector2 position) const;
 
     bool PressKey(KeyCode key);
     bool ReleaseKey(KeyCode key);
@@ -72,6 +77,8 @@ private:
     Touch& BeginTouch(Source source, Vector2 position);
     void MoveTouch(Touch& touch, Vector2 position, TouchPhase phase);
     void PlacePointer(Vector2 position, bool byMouse);
+    // Whether a press that begins there has anything to reach.
+    bool Reaches(Vector2 position) const { return IsDrawn(position) || IsCovered(position); }
 
     std::vector<std::pair<Source, int>> _fingerIds;
     int _primaryFingerId = -1;  // the finger that stands in for the mouse

@@ -5,6 +5,7 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/files.h"
 #include "engine/base/frame_hook.h"
+#include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -28,9 +29,14 @@ private:
         AimAtScreen();
         Graphics::Clear(Color::black(), true);
         Camera::ListEnabled(_cameras);
+        _drawn.clear();
         for (Camera* camera : _cameras) {
-            if (camera->isActiveAndEnabled()) Guarded("Camera.Render", [camera] { camera->Render(); });
+            if (!camera->isActiveAndEnabled()) continue;
+            Guarded("Camera.Render", [camera] { camera->Render(); });
+            if (const Rect area = camera->pixelRect(); !camera->targetTexture() && area.width > 0 && area.height > 0)
+                _drawn.push_back(area);
         }
+        Input::SetDrawnAreas(_drawn);
         RenderSource::DrawOverlays();
         AimAtScreen();
     }
@@ -47,6 +53,7 @@ private:
     }
 
     std::vector<Camera*> _cameras;
+    std::vector<Rect> _drawn;
     FrameHook _draw{FramePhase::Draw, "RenderLoop.Draw", [this] { Draw(); }};
     FrameHook _aboveGui{FramePhase::AboveGui, "RenderLoop.AboveGui", [this] { DrawAboveGui(); }};
     FrameHook _capture{FramePhase::Capture, "RenderLoop.Capture", [this] { Capture(); }};

@@ -1,6 +1,6 @@
 // The renderer's part in the frame: in FramePhase::Draw the enabled cameras and then the overlays; in
 // FramePhase::AboveGui what stands over the immediate-mode GUI; in FramePhase::Capture the screenshots. It begins with
-// the first camera, render source, window or screenshot of a run.
+// the first camera, render source, window or screenshot of a run. It tells Input where the cameras drew.
 #pragma once
 
 #include <cstdint>

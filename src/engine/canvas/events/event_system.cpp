@@ -68,7 +68,7 @@ void EventSystem::SetSelectedGameObject(Handle<GameObject> selected) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 position) {
-    if (Input::IsCovered(position)) return {};
+    if (Input::IsCovered(position) || !Input::IsDrawn(position)) return {};
     return GraphicRaycaster::CastAll(position);
 }
 

@@ -20,7 +20,7 @@ public:
     void SetSelectedGameObject(Handle<GameObject> selected);
 
     // The hits of all ray casters at a screen point, the front-most first; none where the immediate-mode GUI covers the
-    // screen (Input::IsCovered).
+    // screen (Input::IsCovered), nor where no camera drew (Input::IsDrawn).
     static std::vector<RaycastResult> RaycastAll(Vector2 position);
     // The front-most hit; not valid when there is none.
     static RaycastResult Raycast(Vector2 position);

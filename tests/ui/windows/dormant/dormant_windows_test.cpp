@@ -245,6 +245,9 @@ TEST_F(DormantWindowsTest, TheStoreBuildsAGroupsPagesOnce) {
     const auto item = std::make_shared<SlotData>();
     item->nSlotDataID = item->nCount = 3;
     slot->SetSlotDataLua(*item, 0, 0, 0, false, false, false);
+    // Each copy keeps its template's place in the grid, within the page that is a copy too, which puts the slot below
+    // the screen, where nobody can tap it.
+    slot->transform().SetPosition(pages->transform().position());
     user.Tap(slot);
     EXPECT_THAT(Logged(LogType::Warning), Contains("Item ID : 0 , Item Count : 3"));
 
