@@ -110,8 +110,9 @@ public:
         RenderLoop::Start();
     }
 
-    // Both use the surface, which ends next.
+    // Both use the surface, which ends next. What is drawn from now on is not this window's to hold back.
     ~Sdl() {
+        RenderLoop::SetScreenSeen(true);
         Withdraw<RenderDevice>();
         if (!_offscreen) Withdraw<Clipboard>();
     }
@@ -142,6 +143,8 @@ private:
             case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false);
+            case SDL_WINDOWEVENT_HIDDEN: return SetHidden(true);
+            case SDL_WINDOWEVENT_SHOWN: return SetHidden(false);
             case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::ReleaseAll(); return SetFocused(false);
         }
@@ -149,16 +152,25 @@ private:
 
     void SetPaused(bool paused) {
         if (std::exchange(_paused, paused) != paused) Engine::NotifyPause(paused);
+        RenderLoop::SetScreenSeen(seen());
+    }
+
+    void SetHidden(bool hidden) {
+        _hidden = hidden;
+        RenderLoop::SetScreenSeen(seen());
     }
 
     void SetFocused(bool focused) {
         if (std::exchange(_focused, focused) != focused) Engine::NotifyFocus(focused);
     }
 
-    // Offscreen or paused, the picture is not shown, and its frame is ended all the same.
+    // A minimised or hidden window shows nothing, so nothing is drawn for it.
+    bool seen() const { return !_paused && !_hidden; }
+
+    // Offscreen or unseen, the picture is not shown, and its frame is ended all the same.
     void Present() {
         RenderDevice& device = RenderDevice::Current();
-        if (!_offscreen && !_paused) {
+        if (!_offscreen && seen()) {
             const Resolution display = Screen::currentResolution();
             device.ShowScreen(FitPicture(display.width, display.height));
             SDL_GL_SwapWindow(_surface.window());
@@ -168,6 +180,7 @@ private:
 
     bool _offscreen;
     bool _paused = false;
+    bool _hidden = false;
     bool _focused = true;
     Surface _surface;
     WindowInput _input;

@@ -1,5 +1,6 @@
 // The application's window, made by the host after the engine and ended before it. It provides the run's OpenGL device
-// and clipboard, feeds input in FramePhase::Window, and shows the screen's picture in FramePhase::Present.
+// and clipboard, feeds input in FramePhase::Window, and shows the screen's picture in FramePhase::Present. While it is
+// minimised or hidden the renderer hears that nobody sees the screen, and draws nothing.
 #pragma once
 
 #include <memory>

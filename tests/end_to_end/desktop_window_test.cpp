@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/device/screen.h"
 #include "engine/device/window_input.h"
+#include "engine/render/render_loop.h"
 #include "support/game/sample_site.h"
 #include "tour/tour.h"
 
@@ -70,6 +71,21 @@ TEST_F(WideWindow, ATapOrADragInTheBlackBesideThePictureReachesNoWorld) {
     player.TapAt(AtPixel(1600, 850));
     player.Wait(kSettle);
     EXPECT_GT((Hero() - stood).magnitude(), 1);
+}
+
+TEST_F(WideWindow, AMinimisedGameDrawsNothingWhileItWalksAndKeepsItsConnection) {
+    player.TapAt(AtPixel(1600, 850));
+    const Vector3 from = Hero();
+    player.MinimizeWindow();
+    const std::int64_t drawn = RenderLoop::frameNumber();
+    site.DropConnections();
+    player.WaitForText("已重新連線");
+    player.Wait(1);
+    EXPECT_GT((Hero() - from).magnitude(), 1) << "the walk stood still";
+    EXPECT_EQ(RenderLoop::frameNumber(), drawn);
+
+    player.RestoreWindow();
+    EXPECT_GT(RenderLoop::frameNumber(), drawn);
 }
 
 }  // namespace

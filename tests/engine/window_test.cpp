@@ -4,6 +4,8 @@
 #include "engine/device/screen.h"
 #include "engine/gui/gui.h"
 #include "engine/render/camera.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_loop.h"
 #include "engine/scene/behaviour.h"
 #include "support/screen_test.h"
 
@@ -16,18 +18,28 @@ protected:
         SDL_PushEvent(&event);
         RunFrames();
     }
+    void SendWindowEvent(SDL_WindowEventID what) { Send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
     void Click(int x, int y, Uint32 type = SDL_MOUSEBUTTONDOWN) {
         Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
 };
 
-// A panel of the immediate-mode GUI at `panel`, from the top left corner.
+// What goes on in each frame whether or not anybody sees it, and a panel of the immediate-mode GUI at `panel`, from the
+// top left corner.
 class Ticker : public Behaviour {
 public:
+    int updates = 0;
+    int fixedSteps = 0;
+    int guiPasses = 0;
     Rect panel{0, 0, 60, 40};
 
 private:
-    void OnGUI() override { Gui::Box("panel", {.at = panel.position(), .width = panel.width, .height = panel.height}); }
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedSteps; }
+    void OnGUI() override {
+        ++guiPasses;
+        Gui::Box("panel", {.at = panel.position(), .width = panel.width, .height = panel.height});
+    }
 };
 
 // The camera draws the middle half of the 320 x 180 screen, as a picture that keeps its shape does on a wider one, and
@@ -62,6 +74,43 @@ TEST_F(WindowEvents, APressOrTheWheelBesideTheCamerasPictureIsReportedOnlyUnderT
         InputFeed::TouchUp(7, {160, 100});
         RunFrames(2);
     }
+}
+
+TEST_F(WindowEvents, AMinimisedOrHiddenWindowDrawsNothingUntilItIsBackWhileItsFramesGoOn) {
+    GameObject::Create().AddComponent<Camera>();
+    Ticker& ticker = GameObject::Create().AddComponent<Ticker>();
+    RunFrames(2);
+    constexpr std::pair<SDL_WindowEventID, SDL_WindowEventID> kAwayAndBack[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    for (const auto& [away, back] : kAwayAndBack) {
+        SCOPED_TRACE(away);
+        const std::int64_t drawn = RenderLoop::frameNumber();
+        const auto [updates, fixedSteps, guiPasses] = std::tuple(ticker.updates, ticker.fixedSteps, ticker.guiPasses);
+        SendWindowEvent(away);
+        RenderDevice::Current().ResetStats();
+        RunSeconds(1);
+        EXPECT_EQ(RenderLoop::frameNumber(), drawn);
+        EXPECT_EQ(RenderDevice::Current().stats().drawCalls, 0u);
+        EXPECT_GE(ticker.updates - updates, 60);
+        EXPECT_GE(ticker.fixedSteps - fixedSteps, 45);
+        EXPECT_GE(ticker.guiPasses - guiPasses, 60);
+
+        SendWindowEvent(back);
+        EXPECT_EQ(RenderLoop::frameNumber(), drawn + 1);
+        EXPECT_GT(RenderDevice::Current().stats().drawCalls, 0u);
+    }
+}
+
+TEST_F(WindowEvents, AMinimisedWindowStillDrawsTheFrameThatACaptureWaitsFor) {
+    GameObject::Create().AddComponent<Camera>().SetBackgroundColor(Color::green());
+    SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    const std::int64_t drawn = RenderLoop::frameNumber();
+    std::optional<Bitmap> captured;
+    ScreenCapture::Capture([&](const Bitmap& picture) { captured = picture; });
+    RunFrames(3);
+    ASSERT_TRUE(captured);
+    EXPECT_THAT(captured->At(160, 90), IsColor(Color::green()));
+    EXPECT_EQ(RenderLoop::frameNumber(), drawn + 1);
 }
 
 TEST_F(WindowEvents, TheMouseIsMappedIntoAPictureThatIsScaledToFit) {

@@ -306,6 +306,18 @@ void Player::DragFrom(ScreenPoint from, Vector2 distance) {
     StepUntilSeen();
 }
 
+void Player::MinimizeWindow() {
+    if (!_windowHand) throw std::logic_error("a player who feeds the input has no window to minimise");
+    _windowHand->Minimize();
+    StepUntilSeen();
+}
+
+void Player::RestoreWindow() {
+    if (!_windowHand) throw std::logic_error("a player who feeds the input has no window to restore");
+    _windowHand->Restore();
+    StepUntilSeen();
+}
+
 void Player::PressKey(KeyCode key) {
     if (_hand == Hand::Feed) return Perform(SimulatedUser::PressKey(key));
     _windowHand->PressKey(key);

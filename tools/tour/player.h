@@ -73,6 +73,10 @@ public:
 
     Hand hand() const { return _hand; }
 
+    // The hand minimises the window, or restores it.
+    void MinimizeWindow();
+    void RestoreWindow();
+
     void SavePicture(const std::filesystem::path& file);
 
     // Ends the application as the closing of its window does. An error logged on the way is an exception too.

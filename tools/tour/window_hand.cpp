@@ -33,6 +33,14 @@ SDL_TouchID TouchScreen() {
     return SDL_MOUSE_TOUCHID;
 }
 
+// The events that SDL makes of a display's word that the window is shown or not, in their order.
+void SendWindowEvents(SDL_Window* window, std::initializer_list<SDL_WindowEventID> events) {
+    for (const SDL_WindowEventID event : events) {
+        Send({.window = {
+                  .type = SDL_WINDOWEVENT, .windowID = SDL_GetWindowID(window), .event = static_cast<Uint8>(event)}});
+    }
+}
+
 }  // namespace
 
 WindowHand::WindowHand() : _window(SDL_GL_GetCurrentWindow()) {
@@ -98,6 +106,10 @@ void WindowHand::SendFinger(FingerMove move, Vector2 point, int finger) {
                       .pressure = move == kFingerUp ? 0.0f : 1.0f,
                       .windowID = SDL_GetWindowID(_window)}});
 }
+
+void WindowHand::Minimize() { SendWindowEvents(_window, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}); }
+
+void WindowHand::Restore() { SendWindowEvents(_window, {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}); }
 
 void WindowHand::PressKey(KeyCode key) {
     SendKey(key, true);

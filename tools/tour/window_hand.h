@@ -30,6 +30,10 @@ public:
     void MoveFinger(Vector2 point, int finger = 0) { SendFinger(kFingerMotion, point, finger); }
     void LiftFinger(int finger = 0) { SendFinger(kFingerUp, _fingers.at(finger), finger); }
 
+    // The window as a display reports it when it is minimised and then restored.
+    void Minimize();
+    void Restore();
+
     // Down and up again. Letters, digits, signs and the keys of ASCII's control codes, and F1 to F12.
     void PressKey(KeyCode key);
     // One event for each character, as a quick typist's keyboard sends them.

@@ -113,7 +113,7 @@ void GuiBackend::EndFrame() {
         Input::RequestTextInput({caret.x, caret.y, 1, _context->FontSize});
     }
     ImGui::Render();
-    Draw();
+    if (RenderLoop::drawing()) Draw();
 }
 
 void* GuiBackend::Hold(std::shared_ptr<Texture> texture) { return _held.emplace_back(std::move(texture)).get(); }

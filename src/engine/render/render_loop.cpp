@@ -22,9 +22,13 @@ class Loop {
 public:
     std::int64_t frameNumber = 0;
     std::vector<std::function<void(const Bitmap&)>> captures;
+    bool seen = true;
+    bool drawing = true;
 
 private:
     void Draw() {
+        drawing = seen || !captures.empty();
+        if (!drawing) return;
         ++frameNumber;
         AimAtScreen();
         Graphics::Clear(Color::black(), true);
@@ -42,12 +46,14 @@ private:
     }
 
     void DrawAboveGui() {
+        if (!drawing) return;
         RenderSource::DrawAllAboveGui();
         AimAtScreen();
     }
 
+    // A capture asked for during a frame that is not drawn waits for the next, which is.
     void Capture() {
-        if (captures.empty()) return;
+        if (!drawing || captures.empty()) return;
         const Bitmap picture = ScreenCapture::ReadScreen();
         for (const auto& take : std::exchange(captures, {})) Guarded("ScreenCapture", [&] { take(picture); });
     }
@@ -66,6 +72,13 @@ void RenderLoop::Start() { PerRun<Loop>(); }
 std::int64_t RenderLoop::frameNumber() {
     const Loop* loop = FindPerRun<Loop>();
     return loop ? loop->frameNumber : 0;
+}
+
+void RenderLoop::SetScreenSeen(bool seen) { PerRun<Loop>().seen = seen; }
+
+bool RenderLoop::drawing() {
+    const Loop* loop = FindPerRun<Loop>();
+    return !loop || loop->drawing;
 }
 
 Bitmap ScreenCapture::ReadScreen() {

@@ -16,6 +16,12 @@ public:
     static void Start();
     // How many frames have been drawn.
     static std::int64_t frameNumber();
+
+    // For the host: whether anybody can see the screen. While nobody can, as when the window is minimised, a frame is
+    // drawn only when a capture waits for it; all the rest of each frame goes on.
+    static void SetScreenSeen(bool seen);
+    // Whether the frame under way is drawn, from FramePhase::Draw on.
+    static bool drawing();
 };
 
 class ScreenCapture {
