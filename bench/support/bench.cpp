@@ -44,21 +44,31 @@ double SecondsPerCall(const Work& work, const Work& before) {
     return reporter.secondsPerCall;
 }
 
+double Median(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 void Report::Ratio(std::string_view name, double limit, const Work& ours, const Work& reference,
                    const RatioOptions& options) {
     // Neighbouring batches meet the same load on the machine, taking turns to go first cancels a drift, and the
     // median drops the rounds that were disturbed all the same.
-    std::vector<double> ratios;
+    std::vector<double> ratios, oursSeconds, referenceSeconds;
     for (int round = 0; round < std::max(options.rounds, 1); ++round) {
         const bool oursFirst = round % 2 == 0;
         const double early = oursFirst ? SecondsPerCall(ours, options.beforeOurs) : 0;
-        const double referenceSeconds = SecondsPerCall(reference, options.beforeReference);
-        ratios.push_back((oursFirst ? early : SecondsPerCall(ours, options.beforeOurs)) / referenceSeconds);
+        referenceSeconds.push_back(SecondsPerCall(reference, options.beforeReference));
+        oursSeconds.push_back(oursFirst ? early : SecondsPerCall(ours, options.beforeOurs));
+        ratios.push_back(oursSeconds.back() / referenceSeconds.back());
     }
-    std::ranges::sort(ratios);
-    Figure(name, ratios[ratios.size() / 2], limit);
+    Figure(name, Median(ratios), limit);
+    if (_times) {
+        std::cout << Format("  ours {0:0.###} µs, reference {1:0.###} µs a call", Median(oursSeconds) * 1e6,
+                            Median(referenceSeconds) * 1e6)
+                  << std::endl;
+    }
 }
 
 void Report::Figure(std::string_view name, double value, std::optional<double> limit, std::string_view unit) {

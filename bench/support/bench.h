@@ -37,6 +37,10 @@ struct RatioOptions {
 // Prints the results of the cases and remembers whether every limit was kept.
 class Report {
 public:
+    // With `times`, each ratio is followed by the median time of one call of each side, so that a ratio that moves
+    // shows which side moved without a build that prints more, whose own code could move it.
+    explicit Report(bool times = false) : _times(times) {}
+
     // Our cost over the reference's, in elapsed time: the median of the rounds. Each side is called as often as a
     // steady reading needs; work of less than a microsecond should loop inside, so that the call does not count.
     void Ratio(std::string_view name, double limit, const Work& ours, const Work& reference,
@@ -49,6 +53,7 @@ public:
     bool passed() const { return _passed; }
 
 private:
+    bool _times;
     bool _passed = true;
 };
 

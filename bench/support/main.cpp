@@ -13,10 +13,11 @@ namespace {
 
 using namespace kavrix;
 
-constexpr std::string_view kUsage = R"usage(Usage: kavrix-bench [--filter TEXT] [--list]
+constexpr std::string_view kUsage = R"usage(Usage: kavrix-bench [--filter TEXT] [--list] [--times]
 Prints each benchmark as "name: ratio (limit L)", our cost over the reference's, and exits 1 if a limit is missed.
   --filter TEXT  only the cases whose name contains TEXT
   --list         name the cases and run none
+  --times        after each ratio, the median time of one call of each side
 )usage";
 
 int Refuse(const std::string& problem) {
@@ -35,16 +36,16 @@ void Run(const bench::Case& benchmark, bench::Report& report) {
 
 // Each case runs in a process of its own, forked from this one before any case has run, so that what one case leaves
 // behind (a grown heap, the allocator's moved thresholds, warm or cold caches) cannot change the figures of the next.
-bool RunApart(const bench::Case& benchmark) {
+bool RunApart(const bench::Case& benchmark, bool times) {
     std::cout.flush();
     const pid_t child = fork();
     if (child < 0) {
-        bench::Report report;
+        bench::Report report(times);
         Run(benchmark, report);
         return report.passed();
     }
     if (child == 0) {
-        bench::Report report;
+        bench::Report report(times);
         Run(benchmark, report);
         std::cout.flush();
         _exit(report.passed() ? 0 : 1);
@@ -62,6 +63,7 @@ bool RunApart(const bench::Case& benchmark) {
 int main(int argc, char** argv) {
     std::string filter;
     bool listOnly = false;
+    bool times = false;
     for (int index = 1; index < argc; ++index) {
         const std::string flag = argv[index];
         if (flag == "--help") {
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (flag == "--list") {
             listOnly = true;
+        } else if (flag == "--times") {
+            times = true;
         } else if (flag != "--filter") {
             return Refuse("unknown option " + flag);
         } else if (++index < argc) {
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
         if (listOnly) {
             std::cout << benchmark->name << '\n';
         } else {
-            passed = RunApart(*benchmark) && passed;
+            passed = RunApart(*benchmark, times) && passed;
         }
     }
     return passed ? 0 : 1;
