@@ -4,8 +4,8 @@
 #include "engine/device/screen.h"
 #include "engine/device/window_input.h"
 #include "engine/render/render_loop.h"
+#include "support/game/sample_road.h"
 #include "support/game/sample_site.h"
-#include "tour/tour.h"
 
 namespace kavrix::test {
 namespace {
@@ -18,11 +18,7 @@ protected:
 
     WideWindow() {
         player.ForbidErrors();
-        for (const tour::Stop& stop : tour::Stops()) {
-            stop.reach(player);
-            player.Step();
-            if (std::string_view(stop.name) == "in-game") break;
-        }
+        PlayTourTo(player, "in-game");
         player.Wait(kSettle);
     }
     void TearDown() override {

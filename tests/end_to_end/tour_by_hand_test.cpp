@@ -51,11 +51,7 @@ class DeveloperByHand : public testing::Test {
 protected:
     DeveloperByHand() {
         player.ForbidErrors();
-        for (const tour::Stop& stop : tour::Stops()) {
-            stop.reach(player);
-            player.Step();
-            if (std::string_view(stop.name) == "in-game") break;
-        }
+        PlayTourTo(player, "in-game");
     }
     void TearDown() override {
         if (HasFailure()) player.PrintLog();

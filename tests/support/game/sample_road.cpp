@@ -1,5 +1,7 @@
 #include "support/game/sample_road.h"
 
+#include "tour/tour.h"
+
 namespace kavrix::test {
 namespace {
 
@@ -17,6 +19,14 @@ void EnterGameAsNewCharacter(tour::Player& player, const std::string& name) {
     player.Tap("WndForm_CreateChar/Create");
     player.WaitForText("歡迎 " + name);
     player.WaitUntilGone("WndForm_LoadingScreen/Bar");
+}
+
+void PlayTourTo(tour::Player& player, std::string_view last) {
+    for (const tour::Stop& stop : tour::Stops()) {
+        stop.reach(player);
+        player.Step();
+        if (stop.name == last) return;
+    }
 }
 
 void ConsoleLine(tour::Player& player, const std::string& line) {

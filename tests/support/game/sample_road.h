@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tour/player.h"
 
@@ -11,6 +12,9 @@ namespace kavrix::test {
 // From a first start to the map: the download, the announcements, a one-click login and a new character of that
 // name, standing there once the loading screen has gone, which takes the keys meanwhile.
 void EnterGameAsNewCharacter(tour::Player& player, const std::string& name);
+
+// The tour's stops in turn, each as the player's hand makes it, up to and with the one named `last`.
+void PlayTourTo(tour::Player& player, std::string_view last);
 
 // A line in the developer console, which is open only for it.
 void ConsoleLine(tour::Player& player, const std::string& line);
