@@ -65,7 +65,7 @@ void Report::Ratio(std::string_view name, double limit, const Work& ours, const 
     }
     Figure(name, Median(ratios), limit);
     if (_times) {
-        std::cout << Format("  ours {0:0.###} µs, reference {1:0.###} µs a call", Median(oursSeconds) * 1e6,
+        std::cout << Format("  ours {0:0.###} µs, reference {1:0.###} µs a run", Median(oursSeconds) * 1e6,
                             Median(referenceSeconds) * 1e6)
                   << std::endl;
     }

@@ -37,8 +37,8 @@ struct RatioOptions {
 // Prints the results of the cases and remembers whether every limit was kept.
 class Report {
 public:
-    // With `times`, each ratio is followed by the median time of one call of each side, so that a ratio that moves
-    // shows which side moved without a build that prints more, whose own code could move it.
+    // With `times`, each ratio is followed by the median time that one run of each side takes, so that a ratio that
+    // moves shows which side moved without a build that prints more, whose own code could move it.
     explicit Report(bool times = false) : _times(times) {}
 
     // Our cost over the reference's, in elapsed time: the median of the rounds. Each side is called as often as a

@@ -17,7 +17,7 @@ constexpr std::string_view kUsage = R"usage(Usage: kavrix-bench [--filter TEXT] 
 Prints each benchmark as "name: ratio (limit L)", our cost over the reference's, and exits 1 if a limit is missed.
   --filter TEXT  only the cases whose name contains TEXT
   --list         name the cases and run none
-  --times        after each ratio, the median time of one call of each side
+  --times        after each ratio, the median time that one run of each side takes
 )usage";
 
 int Refuse(const std::string& problem) {
