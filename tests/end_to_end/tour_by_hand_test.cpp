@@ -71,6 +71,21 @@ protected:
     tour::Player player{InAWindow(site.clientOptions()), Hand::Mouse};
 };
 
+// The game asks to log out at an Escape; asked behind the console, the question would wait there for whoever closes it.
+TEST_F(DeveloperByHand, AnEscapeWhileTheConsoleIsOpenAsksTheGameNothing) {
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    player.PressKey(KeyCode::Escape);
+    player.Wait(kSettle);
+    player.PressKey(KeyCode::BackQuote);
+    player.Wait(kSettle);
+    EXPECT_FALSE(player.Find("WndForm_CheckWnd")) << "the game heard the console's Escape";
+
+    player.PressKey(KeyCode::Escape);
+    player.WaitFor("WndForm_CheckWnd/Yes");
+    player.End();
+}
+
 TEST_F(DeveloperByHand, TheComparisonWindowTakesItsTapsLeavesTheDialogsClearAndGoesAsItCame) {
     Command("comparetextures");
     player.WaitFor("WndForm_CompareTexture/Left");

@@ -203,9 +203,11 @@ void DebugConsoleBaseBehaviour::setOpen(bool open) {
     if (open) {
         if (_mode == Mode::None) _mode = Mode::Log;
         _autoFocusInput = 2;
+        if (!_escape) _escape.emplace(KeyCode::Escape);
     } else {
         _mode = Mode::None;
         _autoFocusInput = 0;
+        _escape.reset();
     }
 }
 

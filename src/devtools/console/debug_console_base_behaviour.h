@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/services/gui_layers.h"
 #include "devtools/console/console_cmd.h"
 #include "engine/base/ordered_map.h"
 #include "engine/gui/gui.h"
@@ -193,6 +195,8 @@ private:
     Vector2 _logScrollPos;
     Vector2 _watchVarsScrollPos;
     bool _isOpen = false;
+    // While open, Escape is the console's: the game behind it would otherwise ask to log out, and wait there.
+    std::optional<GuiLayers::KeyHold> _escape;
     bool _stopLog = true;
 };
 
