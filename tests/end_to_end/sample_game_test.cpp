@@ -289,6 +289,8 @@ TEST_F(SampleGame, ListsThatCannotBeReadLeaveTheLoginUsable) {
         {"ServerList.xml", oversized("ServerList.xml", DownloadBounds::kServerList),
          tooLarge(DownloadBounds::kServerList, "ServerList.xml")},
         {"ServerList.xml", "<servers><server", unreadable(DownloadBounds::kServerList, "ServerList.xml")},
+        {"ServerList.xml", "<html><body>Welcome</body></html>",
+         failure(DownloadBounds::kServerList, "ServerList.xml", "it lists no server")},
         {"ServerList.xml", "", failure(DownloadBounds::kServerList, "ServerList.xml", "Timeout was reached")},
         {"Announcement.xml", oversized("Announcement.xml", DownloadBounds::kAnnouncements),
          tooLarge(DownloadBounds::kAnnouncements, "Announcement.xml")},

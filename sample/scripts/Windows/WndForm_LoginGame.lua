@@ -51,7 +51,10 @@ function WndForm_LoginGame:LoadLists()
         self.isLoading = false
         self:Refresh()
         if servers then
-            complainUnlessRead("the server list", serverList, pcall(BaseProcLua.ParsingServerList, self, servers))
+            local isRead, problem = pcall(BaseProcLua.ParsingServerList, self, servers)
+            complainUnlessRead("the server list", serverList, isRead, problem)
+            -- Such as a page of the host's own that happens to be well-formed.
+            if isRead and #self.servers == 0 then complain("the server list", serverList, "it lists no server") end
         end
         if not self.server then WndForm_PopMessage.Show(Text(Texts.NoServerList)) end
         if announcements then
