@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/format.h"
-#include "engine/device/screen.h"
 #include "engine/device/window_input.h"
 #include "engine/render/render_loop.h"
 #include "support/game/sample_road.h"
@@ -26,11 +25,7 @@ protected:
     }
 
     // A pixel of the window, from its top left corner, as a point of the screen's picture.
-    static ScreenPoint AtPixel(int x, int y) {
-        const PixelRect picture = FitPicture(kWidth, kHeight);
-        return Vector2{(x + 0.5f - picture.x) / picture.width * Screen::width(),
-                       (kHeight - y - 0.5f - picture.y) / picture.height * Screen::height()};
-    }
+    static ScreenPoint AtPixel(int x, int y) { return WindowToScreen(kWidth, kHeight, {x + 0.5f, y + 0.5f}); }
     Vector3 Hero() { return player.Find("Player")->transform().position(); }
     static Quaternion Sight() { return GameObject::FindWithTag("MainCamera")->transform().rotation(); }
 

@@ -64,10 +64,10 @@ void WindowInput::SetWindowSize(int width, int height) {
     _height = height;
 }
 
-Vector2 WindowInput::ToScreen(float x, float y) const {
-    const PixelRect picture = FitPicture(_width, _height);
-    return Vector2::Scale({(x - picture.x) / picture.width, (_height - y - picture.y) / picture.height},
-                          Screen::size());
+Vector2 WindowToScreen(int windowWidth, int windowHeight, Vector2 point) {
+    const PixelRect picture = FitPicture(windowWidth, windowHeight);
+    return Vector2::Scale(
+        {(point.x - picture.x) / picture.width, (windowHeight - point.y - picture.y) / picture.height}, Screen::size());
 }
 
 void WindowInput::Take(const SDL_Event& event) const {

@@ -11,6 +11,8 @@ namespace kavrix {
 
 // Where the screen's picture lies in a window of that size: as large as it fits, in the middle.
 PixelRect FitPicture(int windowWidth, int windowHeight);
+// From a point of a window of that size, counted from its top left corner, to the screen's picture.
+Vector2 WindowToScreen(int windowWidth, int windowHeight, Vector2 point);
 
 class WindowInput {
 public:
@@ -23,7 +25,7 @@ public:
 
 private:
     // From the window's top left corner to screen pixels.
-    Vector2 ToScreen(float x, float y) const;
+    Vector2 ToScreen(float x, float y) const { return WindowToScreen(_width, _height, {x, y}); }
     void TakeFinger(const SDL_Event& event) const;
     void TakeMouseButton(const SDL_Event& event) const;
 
